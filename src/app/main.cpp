@@ -1,0 +1,71 @@
+#include "clock/error.h"
+#include "clock/time_source.h"
+#include "platform/color_dialog_service.h"
+#include "platform/hotkeys.h"
+#include "platform/message_box.h"
+#include "platform/sound_cues.h"
+#include "platform/version.h"
+#include "ui/hlavni_form.h"
+
+#include <QApplication>
+
+namespace {
+
+// Qt does not carry exceptions through its event loop, so an error raised in a handler is
+// caught here, shown, and the program goes on.
+class Application : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    MessageBoxService *messages = nullptr;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const Error &error) {
+            report(error.message());
+        } catch (const std::exception &error) {
+            report(QString::fromLocal8Bit(error.what()));
+        }
+        return false;
+    }
+
+private:
+    void report(const QString &message)
+    {
+        if (messages)
+            messages->show(HlavniForm, message, applicationName(), MessageBoxFlags::IconError);
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    Application app(argc, argv);
+    Application::setApplicationName(QStringLiteral("Velorina"));
+    Application::setQuitOnLastWindowClosed(true);
+
+    SystemTimeSource time;
+    QtMessageBoxService messages;
+    ResourceSoundCues sounds;
+    QtColorDialogService colors;
+    app.messages = &messages;
+
+    Services services;
+    services.time = &time;
+    services.messages = &messages;
+    services.sounds = &sounds;
+    services.hotkeys = createHotkeyService(&app);
+    services.colors = &colors;
+
+    Environment environment;
+    environment.programPath = QCoreApplication::applicationFilePath();
+    environment.arguments = QCoreApplication::arguments().mid(1);
+    environment.version = compiledVersion();
+
+    THlavniForm window(services, environment);
+    window.show();
+    return app.exec();
+}

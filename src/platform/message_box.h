@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Flag values of the message boxes the program shows. They combine by addition, as the
+// buttons, the icon and the default button each take their own bits.
+namespace MessageBoxFlags {
+enum : unsigned {
+    Ok = 0x0000,
+    YesNo = 0x0004,
+    IconError = 0x0010,
+    IconQuestion = 0x0020,
+    IconWarning = 0x0030,
+    DefButton2 = 0x0100,
+    SystemModal = 0x1000,
+};
+}
+
+// What a box reports: the button that closed it.
+namespace MessageBoxResult {
+enum : int { Ok = 1, Yes = 6, No = 7 };
+}
+
+// Shows a modal box and blocks its caller until it is closed, while timer ticks and
+// hotkeys keep being handled. Tests pass a scripted fake that never opens a window.
+class MessageBoxService
+{
+public:
+    virtual ~MessageBoxService() = default;
+    virtual int show(QWidget *owner, const QString &text, const QString &caption,
+                     unsigned flags) = 0;
+};
+
+// The real boxes: the flags chosen buttons, icon and default button; a system-modal box
+// stays above every other window.
+class QtMessageBoxService final : public MessageBoxService
+{
+public:
+    int show(QWidget *owner, const QString &text, const QString &caption,
+             unsigned flags) override;
+};

@@ -1,0 +1,134 @@
+#include "ui/hlavni_form.h"
+
+#include "platform/application_title.h"
+#include "platform/hotkeys.h"
+#include "platform/message_box.h"
+#include "platform/process_setup.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/widgets/label.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTimer>
+
+THlavniForm *HlavniForm = nullptr;
+
+namespace {
+const QString kZeroTime = QStringLiteral("00:00.0");
+}
+
+THlavniForm::THlavniForm(const Services &services, const Environment &environment,
+                         QWidget *parent)
+    : QWidget(parent), timeBase(services.time), m_services(services), m_environment(environment)
+{
+    HlavniForm = this;
+    createLayout();
+    connectHandlers();
+    FormCreate();
+}
+
+THlavniForm::~THlavniForm()
+{
+    FormDestroy();
+    if (HlavniForm == this)
+        HlavniForm = nullptr;
+}
+
+void THlavniForm::setApplicationTitle(const QString &title)
+{
+    m_applicationTitle = title;
+    ::setApplicationTitle(this, title);
+}
+
+void THlavniForm::processMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+void THlavniForm::FormCreate()
+{
+    bindThreadToFirstProcessor();
+
+    // The size field starts from the clock's design font; the design value matches, so this
+    // normally changes nothing and raises nothing.
+    SpinEditVelikost->setValue(Cas->font().pointSize());
+    // Each swatch and dialog starts with what the display shows at design time.
+    PBarvaCastUtkani(CastUtkani->fontColor());
+    PBarvaCislice(palette().color(QPalette::WindowText));
+    PBarvaTrestySety(TrestySetyDomaci->fontColor());
+    PBarvaTimeouty(Qt::white);
+    PBarvaPozadi(palette().color(QPalette::Button));
+
+    raiseProcessPriority();
+
+    NazevAplikace = windowTitle();
+    NazevVerze = NazevAplikace + QLatin1Char(' ') + VerzeSouboru();
+    setWindowTitle(NazevVerze);
+    setApplicationTitle(kZeroTime + QStringLiteral(" - ") + NazevAplikace);
+
+    registerHotkeys();
+    timeBase.readFrequency();
+    NacteniINI();
+}
+
+QString THlavniForm::VerzeSouboru() const
+{
+    return m_environment.version;
+}
+
+void THlavniForm::FormShow()
+{
+    if (PrvniZobrazeni) {
+        StartStop->setFocus(Qt::OtherFocusReason);
+        PrvniZobrazeni = false;
+    }
+}
+
+bool THlavniForm::FormCloseQuery()
+{
+    bool canClose = false;
+    const int answer = m_services.messages->show(
+        this, QStringLiteral("Chcete opravdu aplikaci ukončit?"),
+        NazevVerze + QStringLiteral(" - ") + QStringLiteral("ukončení aplikace"),
+        MessageBoxFlags::YesNo + MessageBoxFlags::IconWarning + MessageBoxFlags::DefButton2);
+    if (answer == MessageBoxResult::Yes) {
+        PStop();
+        canClose = true;
+    }
+    return canClose;
+}
+
+void THlavniForm::FormDestroy()
+{
+    unregisterHotkeys();
+}
+
+void THlavniForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void THlavniForm::closeEvent(QCloseEvent *event)
+{
+    // A session that ends closes the window without asking (the session manager has
+    // already been answered by then).
+    if (m_closing || FormCloseQuery()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void THlavniForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+bool THlavniForm::event(QEvent *event)
+{
+    return QWidget::event(event);
+}

@@ -1,0 +1,224 @@
+#pragma once
+
+#include "clock/kinds.h"
+#include "clock/time_base.h"
+#include "ui/services.h"
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class BitButton;
+class CheckBox;
+class ColorDialog;
+class GroupBox;
+class Image;
+class Label;
+class Panel;
+class Placement;
+class QComboBox;
+class QPushButton;
+class QTimer;
+class Shape;
+class SpeedButton;
+class SpinEdit;
+class Splitter;
+class TimeEdit;
+
+// The one window: the display area above, the control panel below. The state of the
+// program lives in its controls and in the few program-wide values below; the handlers are
+// named after the control and event they serve.
+class THlavniForm : public QWidget
+{
+    Q_OBJECT
+public:
+    THlavniForm(const Services &services, const Environment &environment,
+                QWidget *parent = nullptr);
+    ~THlavniForm() override;
+
+    // --- Program-wide values -----------------------------------------------------------
+    TimeBase timeBase;
+
+    ZaznamTypu ZaznamHra;
+    ZaznamTypu ZaznamTimeout;
+    ZaznamTypu ZaznamPrestavka;
+    int AktualniTyp = 0;
+
+    QString HraCas;
+    QString TimeoutCas;
+    QString PrestavkaCas;
+    bool HraPozpatkuAN = false;
+    bool TimeoutPozpatkuAN = false;
+    bool PrestavkaPozpatkuAN = false;
+
+    QString CestaINI;
+    QString NazevAplikace;
+    QString NazevVerze;
+    QString TitulekOkna;
+    bool PrvniZobrazeni = true;
+
+    // The taskbar text; kept here so that it can be read back apart from the caption.
+    QString applicationTitle() const { return m_applicationTitle; }
+    void setApplicationTitle(const QString &title);
+
+    // --- Controls of the layout ---------------------------------------------------------
+    Panel *PanelSkoreCas = nullptr;
+    Panel *PanelSkore = nullptr;
+    Splitter *Splitter1 = nullptr;
+    Panel *PanelCas = nullptr;
+    Label *SkoreDomaci = nullptr;
+    Label *SkoreHoste = nullptr;
+    Label *CastUtkani = nullptr;
+    Panel *PanelTimeoutyDomaci = nullptr;
+    Panel *PanelTimeoutyHoste = nullptr;
+    Shape *ShapeDomaci[10] = {}; // [1]..[9]; index 0 unused so that the index is the tag
+    Shape *ShapeHoste[10] = {};
+    Label *Cas = nullptr;
+    Label *TrestySetyDomaci = nullptr;
+    Label *TrestySetyHoste = nullptr;
+
+    Panel *PanelOvladani = nullptr;
+    SpeedButton *SpeedButtonSchovatObnovit = nullptr;
+    GroupBox *GroupBoxTimer = nullptr;
+    GroupBox *GroupBoxHodnoty = nullptr;
+    GroupBox *GroupBoxNastaveni = nullptr;
+
+    QComboBox *ComboBoxTypCasu = nullptr;
+    QPushButton *StartStop = nullptr;
+    Label *LabelStartCas = nullptr;
+    Label *LabelStopCas = nullptr;
+    TimeEdit *MaskEditStartCas = nullptr;
+    TimeEdit *MaskEditStopCas = nullptr;
+    CheckBox *Pozpatku = nullptr;
+
+    GroupBox *GroupBoxDomaci = nullptr;
+    GroupBox *GroupBoxCastUtkani = nullptr;
+    GroupBox *GroupBoxHoste = nullptr;
+    SpinEdit *SpinEditCastUtkani = nullptr;
+    Panel *PanelDomaci = nullptr;
+    Panel *PanelHoste = nullptr;
+    Label *LabelTimeoutyDomaci = nullptr;
+    Label *LabelTrestySetyDomaci = nullptr;
+    Label *LabelSkoreDomaci = nullptr;
+    SpinEdit *SpinEditTimeoutyDomaci = nullptr;
+    SpinEdit *SpinEditTrestySetyDomaci = nullptr;
+    CheckBox *CheckBoxTrestySetyDomaci = nullptr;
+    SpinEdit *SpinEditSkoreDomaci = nullptr;
+    Label *LabelTimeoutyHoste = nullptr;
+    Label *LabelTrestySetyHoste = nullptr;
+    Label *LabelSkoreHoste = nullptr;
+    SpinEdit *SpinEditTimeoutyHoste = nullptr;
+    SpinEdit *SpinEditTrestySetyHoste = nullptr;
+    CheckBox *CheckBoxTrestySetyHoste = nullptr;
+    SpinEdit *SpinEditSkoreHoste = nullptr;
+
+    Image *ImageSchovat = nullptr;
+    Image *ImageObnovit = nullptr;
+    GroupBox *GroupBoxVelikost = nullptr;
+    GroupBox *GroupBoxBarva = nullptr;
+    BitButton *BitBtnNastaveniUlozit = nullptr;
+    SpinEdit *SpinEditVelikost = nullptr;
+    Label *LabelBarvaCastUtkani = nullptr;
+    Label *LabelBarvaCislice = nullptr;
+    Label *LabelBarvaTrestySety = nullptr;
+    Label *LabelBarvaTimeouty = nullptr;
+    Label *LabelBarvaPozadi = nullptr;
+    Panel *PanelBarvaCastUtkani = nullptr;
+    Panel *PanelBarvaCislice = nullptr;
+    Panel *PanelBarvaTrestySety = nullptr;
+    Panel *PanelBarvaTimeouty = nullptr;
+    Panel *PanelBarvaPozadi = nullptr;
+
+    QTimer *Timer1 = nullptr;
+    ColorDialog *DialogBarvaCastUtkani = nullptr;
+    ColorDialog *DialogBarvaCislice = nullptr;
+    ColorDialog *DialogBarvaTrestySety = nullptr;
+    ColorDialog *DialogBarvaTimeouty = nullptr;
+    ColorDialog *DialogBarvaPozadi = nullptr;
+
+    // The placements of the containers whose children move when the window is resized.
+    Placement *placementOf(QWidget *container) const;
+
+    // --- Lifecycle (hlavni_form.cpp) ---------------------------------------------------
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery(); // returns CanClose
+    void FormDestroy();
+    QString VerzeSouboru() const;
+
+    // --- Run control and the tick (hlavni_form_clock.cpp) ------------------------------
+    void PStart();
+    void PStop();
+    void PStartStop();
+    void StartStopClick();
+    void Timer1Timer();
+
+    // --- Kinds of time and time text correction (hlavni_form_kinds.cpp) ----------------
+    void NaplneniZaznamu();
+    void ComboBoxTypCasuChange();
+    void PrepnoutNaTimeout(); // the Ctrl+T action
+    void PrechodPoKonci(int kind);
+    void MaskEditStartCasChange();
+    void MaskEditStopCasChange();
+
+    // --- Counters and indicators (hlavni_form_counters.cpp) ----------------------------
+    void PSkoreDomaci();
+    void PSkoreHoste();
+    void PCastUtkani();
+    void PTrestySetyDomaci();
+    void PTrestySetyHoste();
+    void PTimeoutyDomaci();
+    void PTimeoutyHoste();
+    void TrestySetyClick(CheckBox *sender);
+
+    // --- Appearance (hlavni_form_appearance.cpp) ---------------------------------------
+    void PBarvaCastUtkani(const QColor &color);
+    void PBarvaCislice(const QColor &color);
+    void PBarvaTrestySety(const QColor &color);
+    void PBarvaTimeouty(const QColor &color);
+    void PBarvaPozadi(const QColor &color);
+    void PanelBarvaCastUtkaniClick();
+    void PanelBarvaCisliceClick();
+    void PanelBarvaTrestySetyClick();
+    void PanelBarvaTimeoutyClick();
+    void PanelBarvaPozadiClick();
+    void SpinEditVelikostChange();
+    void FormResize();
+    void PSchovatObnovit();
+    void SpeedButtonSchovatObnovitClick();
+
+    // --- Global hotkeys (hlavni_form_hotkeys.cpp) --------------------------------------
+    void registerHotkeys();
+    void unregisterHotkeys();
+    void WMHotKey(int id);
+
+    // --- Settings (hlavni_form_settings.cpp) -------------------------------------------
+    void NacteniINI();
+    void BitBtnNastaveniUlozitClick();
+
+    const Services &services() const { return m_services; }
+    const Environment &environment() const { return m_environment; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    // hlavni_form_layout.cpp: creates every control with its design values, then connects
+    // the handlers, so that no handler runs while the design values are assigned.
+    void createLayout();
+    void connectHandlers();
+    // Makes the application process pending events, as handlers that keep the display
+    // alive while busy must.
+    static void processMessages();
+
+    Services m_services;
+    Environment m_environment;
+    QString m_applicationTitle;
+    bool m_closing = false;
+};
+
+// The one window of the program, set before its creation step runs.
+extern THlavniForm *HlavniForm;

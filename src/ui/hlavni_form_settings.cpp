@@ -1,0 +1,5 @@
+#include "ui/hlavni_form.h"
+
+// Settings: filled in by the settings work.
+void THlavniForm::NacteniINI() { }
+void THlavniForm::BitBtnNastaveniUlozitClick() { }

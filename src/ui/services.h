@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class ColorDialogService;
+class HotkeyService;
+class MessageBoxService;
+class SoundCues;
+class TimeSource;
+
+// What the window needs from outside. The program passes the real ones; tests pass fakes.
+struct Services
+{
+    TimeSource *time = nullptr;
+    MessageBoxService *messages = nullptr;
+    SoundCues *sounds = nullptr;
+    HotkeyService *hotkeys = nullptr;
+    ColorDialogService *colors = nullptr;
+};
+
+// The program's own facts: where it lives, its arguments and its version.
+struct Environment
+{
+    QString programPath;    // full path of the program file
+    QStringList arguments;  // the command line without the program
+    QString version;        // the version text, empty when it cannot be read
+};

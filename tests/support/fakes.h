@@ -1,0 +1,154 @@
+#pragma once
+
+// Fake services for widget tests: a clock the test advances, boxes that answer from a
+// script without opening a window, a recorder of sound cues, hotkeys fired by hand and a
+// colour dialog with a scripted answer.
+
+#include "clock/time_source.h"
+#include "platform/color_dialog_service.h"
+#include "platform/hotkeys.h"
+#include "platform/message_box.h"
+#include "platform/sound_cues.h"
+#include "ui/hlavni_form.h"
+
+#include <QList>
+#include <QMap>
+#include <QQueue>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class FakeTimeSource final : public TimeSource
+{
+public:
+    qint64 frequency = 1000; // counts per second; the counter counts milliseconds by default
+    qint64 counter = 0;
+    bool counterFails = false;
+    quint32 fallback = 0;
+
+    void advanceMs(qint64 ms)
+    {
+        counter += ms * frequency / 1000;
+        fallback += quint32(ms);
+    }
+
+    qint64 counterFrequency() override { return frequency; }
+    bool readCounter(qint64 &count) override
+    {
+        if (counterFails)
+            return false;
+        count = counter;
+        return true;
+    }
+    quint32 fallbackMilliseconds() override { return fallback; }
+};
+
+class ScriptedMessageBox final : public MessageBoxService
+{
+public:
+    struct Shown
+    {
+        QString text;
+        QString caption;
+        unsigned flags;
+    };
+    QList<Shown> shown;
+    QQueue<int> answers;          // next answers; when empty, `defaultAnswer`
+    int defaultAnswer = MessageBoxResult::No;
+    std::function<void()> whileOpen; // runs "inside" the box, as its modal loop would
+
+    int show(QWidget *, const QString &text, const QString &caption, unsigned flags) override
+    {
+        shown.append({ text, caption, flags });
+        if (whileOpen)
+            whileOpen();
+        return answers.isEmpty() ? defaultAnswer : answers.dequeue();
+    }
+};
+
+class CueRecorder final : public SoundCues
+{
+public:
+    QStringList played;
+    void play(const QString &name) override { played.append(name); }
+    int count(const QString &name) const { return int(played.count(name)); }
+};
+
+class FakeHotkeys final : public HotkeyService
+{
+public:
+    QMap<int, QPair<Qt::KeyboardModifiers, Qt::Key>> registered;
+    QList<int> unregistered;
+    QList<int> refused; // ids whose registration fails, as if another program held them
+
+    void attach(QWidget *) override { }
+    bool registerHotkey(int id, Qt::KeyboardModifiers modifiers, Qt::Key key) override
+    {
+        if (refused.contains(id))
+            return false;
+        registered.insert(id, { modifiers, key });
+        return true;
+    }
+    void unregisterHotkey(int id) override
+    {
+        registered.remove(id);
+        unregistered.append(id);
+    }
+    void press(int id) { Q_EMIT activated(id); }
+};
+
+class ScriptedColorDialog final : public ColorDialogService
+{
+public:
+    QList<QColor> preselected;   // the colour each run opened with
+    QQueue<QColor> choices;      // an invalid colour (or none left) means Cancel
+    std::function<void()> whileOpen;
+
+    bool run(QWidget *, QColor &color, QList<QColor> &) override
+    {
+        preselected.append(color);
+        if (whileOpen)
+            whileOpen();
+        if (choices.isEmpty())
+            return false;
+        const QColor chosen = choices.dequeue();
+        if (!chosen.isValid())
+            return false;
+        color = chosen;
+        return true;
+    }
+};
+
+// Everything a test needs to build the window with fakes.
+struct FormFixture
+{
+    FakeTimeSource time;
+    ScriptedMessageBox messages;
+    CueRecorder sounds;
+    FakeHotkeys hotkeys;
+    ScriptedColorDialog colors;
+    Environment environment;
+    std::unique_ptr<THlavniForm> form;
+
+    // The program path points at a settings file that normally does not exist, so the
+    // window starts from the defaults unless a test writes one.
+    explicit FormFixture(const QString &programPath = QStringLiteral("/nonexistent/velorina"),
+                         const QStringList &arguments = {})
+    {
+        environment.programPath = programPath;
+        environment.arguments = arguments;
+        environment.version = QStringLiteral("1.0.0.36");
+    }
+
+    THlavniForm &create()
+    {
+        Services services;
+        services.time = &time;
+        services.messages = &messages;
+        services.sounds = &sounds;
+        services.hotkeys = &hotkeys;
+        services.colors = &colors;
+        form = std::make_unique<THlavniForm>(services, environment);
+        return *form;
+    }
+};
