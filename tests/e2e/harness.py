@@ -1,0 +1,292 @@
+"""Drives the real program under X for the end-to-end tests.
+
+Each test starts a copy of the program in a fresh folder of its own (so that the settings
+file beside it belongs to that test), finds its window, drives it with xdotool and reads it
+back through X: the caption, the icon name (the taskbar text), geometry and screenshots.
+
+Without DISPLAY the harness starts its own Xvfb with openbox for the test's process.
+"""
+
+import atexit
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+BIN = os.environ.get("VELORINA_BIN", "")
+SOURCE_DIR = os.environ.get(
+    "VELORINA_SOURCE_DIR", os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+)
+ARTIFACTS = os.path.join(SOURCE_DIR, "tests", "e2e", "artifacts")
+
+_own_display = []
+
+
+def _run(args, check=True, timeout=30, **kwargs):
+    return subprocess.run(args, check=check, timeout=timeout, capture_output=True, text=True, **kwargs)
+
+
+def ensure_display():
+    """Starts Xvfb and openbox unless a display is already there."""
+    if os.environ.get("DISPLAY"):
+        return
+    display = ":%d" % (50 + os.getpid() % 40)
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.environ["DISPLAY"] = display
+    wait_until(lambda: subprocess.run(["xdpyinfo"], capture_output=True).returncode == 0, 10, "Xvfb")
+    wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _own_display.extend([wm, xvfb])
+    time.sleep(0.5)
+
+    def stop():
+        for p in _own_display:
+            p.terminate()
+    atexit.register(stop)
+
+
+def wait_until(predicate, timeout=10.0, what="condition", interval=0.05):
+    """Polls until predicate() returns a true value and returns it; fails after timeout."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while time.monotonic() < deadline:
+        try:
+            last = predicate()
+        except Exception:  # a window that is not there yet, a property not yet set
+            last = None
+        if last:
+            return last
+        time.sleep(interval)
+    raise AssertionError("timed out waiting for %s (last: %r)" % (what, last))
+
+
+def xdotool(*args):
+    return _run(["xdotool"] + [str(a) for a in args]).stdout.strip()
+
+
+def key(*combos, window=None, delay_ms=30):
+    """Presses key combinations (xdotool names: ctrl+space, ctrl+alt+d, Return)."""
+    args = ["key", "--delay", str(delay_ms)]
+    if window:
+        args += ["--window", str(window)]
+    xdotool(*(args + list(combos)))
+
+
+def type_text(text, delay_ms=40):
+    xdotool("type", "--delay", str(delay_ms), text)
+
+
+def click_at(x, y, button=1):
+    """Moves the real pointer to screen coordinates and clicks."""
+    xdotool("mousemove", "--sync", int(x), int(y))
+    xdotool("click", button)
+
+
+def windows_named(pattern):
+    """Ids of visible windows whose name matches the regular expression."""
+    out = _run(["xdotool", "search", "--onlyvisible", "--name", pattern], check=False).stdout
+    return [int(w) for w in out.split()]
+
+
+def wait_window_named(pattern, timeout=10.0):
+    return wait_until(lambda: (windows_named(pattern) or [None])[0], timeout, "window %r" % pattern)
+
+
+def xprop(window, prop):
+    """A text property of a window, decoded, or None."""
+    out = _run(["xprop", "-id", str(window), prop], check=False).stdout.strip()
+    m = re.search(r'=\s*"(.*)"\s*$', out)
+    if not m:
+        return None
+    raw = m.group(1).encode("latin-1", "backslashreplace").decode("unicode_escape")
+    try:
+        return raw.encode("latin-1").decode("utf-8")
+    except (UnicodeDecodeError, UnicodeEncodeError):
+        return raw
+
+
+def geometry(window):
+    """Absolute x, y, width, height of a window's client area."""
+    out = _run(["xwininfo", "-id", str(window)]).stdout
+
+    def field(name):
+        return int(re.search(name + r":\s+(-?\d+)", out).group(1))
+    return (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"))
+
+
+class Image:
+    """An 8-bit RGB screenshot with pixel access."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def save(self, name):
+        os.makedirs(ARTIFACTS, exist_ok=True)
+        path = os.path.join(ARTIFACTS, name)
+        with open(path + ".ppm", "wb") as f:
+            f.write(b"P6\n%d %d\n255\n" % (self.width, self.height) + self.data)
+        subprocess.run(["convert", path + ".ppm", path + ".png"], capture_output=True)
+        os.unlink(path + ".ppm")
+        return path + ".png"
+
+
+def screenshot(rect=None):
+    """The screen, or the rectangle (x, y, w, h) of it, as an Image.
+
+    The root window is grabbed and cropped: a window reparented by the window manager grabs
+    black on its own."""
+    args = ["import", "-silent", "-window", "root"]
+    if rect:
+        x, y, w, h = rect
+        args += ["-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage"]
+    args += ["-depth", "8", "ppm:-"]
+    raw = subprocess.run(args, check=True, capture_output=True, timeout=30).stdout
+    # P6 header: magic, width, height, maxval, each followed by whitespace.
+    parts = raw.split(maxsplit=4)
+    width, height = int(parts[1]), int(parts[2])
+    return Image(width, height, parts[4][: width * height * 3])
+
+
+class App:
+    """A running copy of the program in a folder of its own.
+
+    `ini` is the text of the settings file written beside the program (velorina.ini);
+    `args` are its command-line arguments."""
+
+    def __init__(self, args=(), ini=None, name="velorina", env=None):
+        ensure_display()
+        if not BIN or not os.path.exists(BIN):
+            raise RuntimeError("VELORINA_BIN does not name the program: %r" % BIN)
+        self.dir = tempfile.mkdtemp(prefix="velorina-e2e-")
+        self.program = os.path.join(self.dir, name)
+        shutil.copy2(BIN, self.program)
+        self.ini_path = os.path.join(self.dir, name + ".ini")
+        if ini is not None:
+            with open(self.ini_path, "w", newline="") as f:
+                f.write(ini)
+        environment = dict(os.environ)
+        environment.pop("QT_QPA_PLATFORM", None)
+        environment.update(env or {})
+        self.log = open(os.path.join(self.dir, "output.log"), "w")
+        self.process = subprocess.Popen([self.program] + list(args), cwd=self.dir, env=environment,
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+        self.window = wait_until(self._find_window, 20, "the main window")
+        wait_until(lambda: self.caption(), 10, "the caption")
+
+    def _find_window(self):
+        out = _run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)], check=False).stdout
+        for w in out.split():
+            name = xprop(w, "WM_NAME") or xprop(w, "_NET_WM_NAME")
+            if name and name.startswith("Velorina"):
+                return int(w)
+        return None
+
+    # --- reading -------------------------------------------------------------------------
+    def caption(self):
+        return xprop(self.window, "_NET_WM_NAME") or xprop(self.window, "WM_NAME")
+
+    def icon_name(self):
+        """The taskbar text: the clock while it runs."""
+        return xprop(self.window, "_NET_WM_ICON_NAME")
+
+    def geometry(self):
+        return geometry(self.window)
+
+    def screenshot(self):
+        return screenshot(self.geometry())
+
+    def running(self):
+        return self.process.poll() is None
+
+    def ini_text(self):
+        with open(self.ini_path, "r", newline="", encoding="latin-1") as f:
+            return f.read()
+
+    # --- driving -------------------------------------------------------------------------
+    def activate(self):
+        xdotool("windowactivate", "--sync", self.window)
+        wait_until(lambda: xdotool("getactivewindow") == str(self.window), 10, "activation")
+
+    def click(self, x, y, button=1):
+        """Clicks at client coordinates of the main window."""
+        gx, gy, _, _ = self.geometry()
+        click_at(gx + x, gy + y, button)
+
+    def key(self, *combos):
+        key(*combos)
+
+    def close(self, timeout=10):
+        """Ends the program without asking: terminate, then kill."""
+        if self.running():
+            self.process.terminate()
+            try:
+                self.process.wait(timeout)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait(timeout)
+        self.log.close()
+
+    def output(self):
+        with open(os.path.join(self.dir, "output.log")) as f:
+            return f.read()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+
+class OtherClient:
+    """Another X client that holds the keyboard focus, as another program would."""
+
+    def __init__(self, title="other-program"):
+        ensure_display()
+        self.process = subprocess.Popen(["xmessage", "-name", title, "-title", title, "-geometry", "+700+600",
+                                         "another program has the focus"],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = wait_until(lambda: (_run(["xdotool", "search", "--onlyvisible", "--pid",
+                                                 str(self.process.pid)], check=False).stdout.split() or [None])[0],
+                                 10, "the other client")
+        self.focus()
+
+    def focus(self):
+        xdotool("windowactivate", "--sync", self.window)
+        wait_until(lambda: xdotool("getactivewindow") == str(self.window), 10, "focus on the other client")
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(10)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+def main(tests):
+    """Runs the test functions in order; prints a summary line and exits non-zero on failure."""
+    ensure_display()
+    failed = 0
+    for test in tests:
+        start = time.monotonic()
+        try:
+            test()
+            print("PASS %s (%.1f s)" % (test.__name__, time.monotonic() - start), flush=True)
+        except Exception:
+            failed += 1
+            print("FAIL %s" % test.__name__, flush=True)
+            traceback.print_exc()
+    print("%d passed, %d failed" % (len(tests) - failed, failed), flush=True)
+    sys.exit(1 if failed else 0)
