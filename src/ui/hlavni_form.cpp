@@ -9,6 +9,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QPushButton>
 #include <QTimer>
 
@@ -23,6 +25,10 @@ THlavniForm::THlavniForm(const Services &services, const Environment &environmen
     : QWidget(parent), timeBase(services.time), m_services(services), m_environment(environment)
 {
     HlavniForm = this;
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager &) { m_sessionEnding = true; });
+    }
     createLayout();
     connectHandlers();
     FormCreate();
@@ -113,9 +119,8 @@ void THlavniForm::showEvent(QShowEvent *event)
 
 void THlavniForm::closeEvent(QCloseEvent *event)
 {
-    // A session that ends closes the window without asking (the session manager has
-    // already been answered by then).
-    if (m_closing || FormCloseQuery()) {
+    // A session that ends takes the window with it without the question.
+    if (m_sessionEnding || FormCloseQuery()) {
         event->accept();
     } else {
         event->ignore();
@@ -126,9 +131,4 @@ void THlavniForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     FormResize();
-}
-
-bool THlavniForm::event(QEvent *event)
-{
-    return QWidget::event(event);
 }

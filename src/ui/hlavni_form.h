@@ -203,7 +203,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
     // hlavni_form_layout.cpp: creates every control with its design values, then connects
@@ -217,7 +216,7 @@ private:
     Services m_services;
     Environment m_environment;
     QString m_applicationTitle;
-    bool m_closing = false;
+    bool m_sessionEnding = false;
 };
 
 // The one window of the program, set before its creation step runs.

@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""CPU time of the running clock beside the bare Qt window, the floor of the toolkit.
+
+Usage: bench/cpu.py BUILD_DIR [SECONDS]
+
+Both programs run under the same X server for the same wall time; the program's clock is
+started with the Space key (START has the first focus). Prints the CPU seconds of each, the
+ratio, and each one's peak resident memory. Never fails on a figure."""
+
+import os
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
+
+build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
+seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 20.0
+os.environ.setdefault("VELORINA_BIN", os.path.join(build, "src", "velorina"))
+
+import harness  # noqa: E402
+
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def cpu_seconds(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS  # utime + stime
+
+
+def peak_rss_kib(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def measure(pid):
+    start = cpu_seconds(pid)
+    time.sleep(seconds)
+    return cpu_seconds(pid) - start, peak_rss_kib(pid)
+
+
+def main():
+    harness.ensure_display()
+
+    bare = subprocess.Popen([os.path.join(build, "bench", "bare_window")],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    harness.wait_window_named("^bare-window$", 20)
+    time.sleep(1)
+    bare_cpu, bare_rss = measure(bare.pid)
+    bare.terminate()
+    bare.wait()
+
+    with harness.App() as app:
+        app.activate()
+        harness.key("space")
+        harness.wait_until(lambda: app.icon_name() not in (None, "00:00.0 - Velorina"), 10, "the clock to run")
+        time.sleep(1)
+        app_cpu, app_rss = measure(app.process.pid)
+        shown = app.icon_name()
+
+    print("run of %.0f s each, clock running (last taskbar text %r)" % (seconds, shown))
+    print("bare window: cpu %.2f s, peak rss %d KiB" % (bare_cpu, bare_rss))
+    print("velorina:    cpu %.2f s, peak rss %d KiB" % (app_cpu, app_rss))
+    if bare_cpu > 0:
+        print("cpu ratio: %.2f (target at most 1.5)" % (app_cpu / bare_cpu))
+    if bare_rss > 0:
+        print("rss ratio: %.2f (target at most 2)" % (app_rss / bare_rss))
+
+
+if __name__ == "__main__":
+    main()
