@@ -1,0 +1,56 @@
+#include "settings/settings_path.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString afterLastSeparator(const QString &path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u':'));
+    return path.mid(cut + 1);
+}
+
+} // namespace
+
+QString iniFileName(const QString &programFileName)
+{
+    const qsizetype dot = programFileName.lastIndexOf(u'.');
+    return (dot < 0 ? programFileName : programFileName.left(dot)) + QStringLiteral(".ini");
+}
+
+bool argumentIsPath(const QString &argument)
+{
+    return argument.contains(u':') || argument.contains(u'\\') || argument.contains(u'/');
+}
+
+QString settingsFilePath(const QString &programPath, const QStringList &arguments,
+    const QString &userFolder, const FolderCheck &folderWritable)
+{
+    if (!arguments.isEmpty() && argumentIsPath(arguments.first()))
+        return arguments.first();
+    const QFileInfo program(programPath);
+    const QString fileName
+        = arguments.isEmpty() ? iniFileName(program.fileName()) : arguments.first();
+    const QString programFolder = program.absolutePath();
+    const QString folder = folderWritable(programFolder) ? programFolder : userFolder;
+    return folder.endsWith(u'/') ? folder + fileName : folder + u'/' + fileName;
+}
+
+QString settingsCaptionName(const QString &settingsPath, const QStringList &arguments)
+{
+    if (!arguments.isEmpty() && argumentIsPath(arguments.first()))
+        return afterLastSeparator(settingsPath);
+    return afterLastSeparator(QFileInfo(settingsPath).fileName());
+}
+
+QString userSettingsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+bool settingsFileExists(const QString &settingsPath)
+{
+    const QFileInfo info(settingsPath);
+    return info.exists() && !info.isDir();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Where the settings file lives.
+//
+// Without an argument it is the program file with the extension ".ini"; an argument that
+// holds ":", "\" or "/" is the path itself; any other argument is a file name in the
+// program's folder, taken as it is. A program installed where its user may not write (its
+// folder is read-only) keeps the file of the last two cases in the user's configuration
+// folder instead, so that saving works; a portable copy or a build keeps it beside itself.
+using FolderCheck = std::function<bool(const QString &folder)>;
+
+QString settingsFilePath(const QString &programPath, const QStringList &arguments,
+    const QString &userFolder, const FolderCheck &folderWritable);
+
+// The program file's name with its extension, from the last ".", replaced by ".ini"; a
+// name without a "." gets ".ini" appended.
+QString iniFileName(const QString &programFileName);
+
+// Whether an argument names a path rather than a file in the program's folder.
+bool argumentIsPath(const QString &argument);
+
+// What the caption calls the settings file: the part after the last "\" or ":" of the path
+// the operator gave, or of the file name the program chose. A "/" the operator typed does
+// not cut the name, so "conf/turnaj.ini" is shown whole.
+QString settingsCaptionName(const QString &settingsPath, const QStringList &arguments);
+
+// The user's own folder for the program's settings.
+QString userSettingsFolder();
+
+// Whether a settings file exists at the path; a folder of that name does not count.
+bool settingsFileExists(const QString &settingsPath);

@@ -1,0 +1,383 @@
+#include "clock/error.h"
+#include "settings/ini_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// A file as the Windows profile functions leave it after an operator has edited it: CRLF
+// line ends, a comment, odd spacing, a duplicate key, a quoted value, a line without "=",
+// an 8-bit (code page 1250) byte in another section and no line end after the last line.
+static const QByteArray kWindowsFile = "; Velorina - turnaj\r\n"
+                                       "[Klub]\r\n"
+                                       "Nazev=HC \x8e"
+                                       "dar\r\n"
+                                       "\r\n"
+                                       "[velorina]\r\n"
+                                       "  HraCas   =   20:00.0  \r\n"
+                                       "hracas=99:99.9\r\n"
+                                       "OknoPoziceX=\t-12\r\n"
+                                       "BarvaPozadi=\"102030\"\r\n"
+                                       "nahodny radek\r\n"
+                                       "\r\n"
+                                       "; dalsi sekce\r\n"
+                                       "[Jine]\r\n"
+                                       "HraCas=11:11.1";
+
+class TestIniFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString freshPath(const QString &name)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile::remove(path);
+        return path;
+    }
+    static void writeBytes(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    static QByteArray readBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    // Runs one write and gives the error it raised, if any.
+    static std::optional<Error> writeError(IniFile &ini, const QString &key, const QString &value)
+    {
+        try {
+            ini.writeString(QStringLiteral("Velorina"), key, value);
+        } catch (const Error &error) {
+            return error;
+        }
+        return std::nullopt;
+    }
+    static mode_t modeOf(const QString &path)
+    {
+        struct stat st;
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+            return 0;
+        return st.st_mode & 07777;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void valueIn_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QByteArray>("value");
+
+        QTest::newRow("plain") << QByteArray("[Velorina]\nHraCas=12:34.5\n")
+                               << QByteArray("Velorina") << QByteArray("HraCas") << true
+                               << QByteArray("12:34.5");
+        QTest::newRow("case of section and key")
+            << QByteArray("[VELORINA]\nhRAcAS=1\n") << QByteArray("Velorina")
+            << QByteArray("HraCas") << true << QByteArray("1");
+        QTest::newRow("blanks around key and value")
+            << QByteArray("[ Velorina ]\r\n \t HraCas \t=  \t12:00.0 \t \r\n")
+            << QByteArray("Velorina") << QByteArray("HraCas") << true << QByteArray("12:00.0");
+        QTest::newRow("double quotes") << QByteArray("[V]\nK=\" a b \"\n") << QByteArray("V")
+                                       << QByteArray("K") << true << QByteArray(" a b ");
+        QTest::newRow("single quotes") << QByteArray("[V]\nK='x'\n") << QByteArray("V")
+                                       << QByteArray("K") << true << QByteArray("x");
+        QTest::newRow("unmatched quote kept") << QByteArray("[V]\nK=\"x'\n") << QByteArray("V")
+                                              << QByteArray("K") << true << QByteArray("\"x'");
+        QTest::newRow("empty value") << QByteArray("[V]\nK=\nL=2\n") << QByteArray("V")
+                                     << QByteArray("K") << true << QByteArray("");
+        QTest::newRow("equals sign inside the value")
+            << QByteArray("[V]\nK=a=b\n") << QByteArray("V") << QByteArray("K") << true
+            << QByteArray("a=b");
+        QTest::newRow("first of duplicate keys") << QByteArray("[V]\nK=1\nK=2\n") << QByteArray("V")
+                                                 << QByteArray("K") << true << QByteArray("1");
+        QTest::newRow("last line without line end") << QByteArray("[V]\r\nK=7") << QByteArray("V")
+                                                    << QByteArray("K") << true << QByteArray("7");
+        QTest::newRow("8-bit bytes kept") << QByteArray("[V]\nK=\x8e\x9a\n") << QByteArray("V")
+                                          << QByteArray("K") << true << QByteArray("\x8e\x9a");
+        QTest::newRow("key of another section")
+            << QByteArray("[A]\nK=1\n[V]\nL=2\n") << QByteArray("V") << QByteArray("K") << false
+            << QByteArray();
+        QTest::newRow("key before any section") << QByteArray("K=1\n[V]\n") << QByteArray("V")
+                                                << QByteArray("K") << false << QByteArray();
+        QTest::newRow("commented key") << QByteArray("[V]\n;K=1\n# K=2\n") << QByteArray("V")
+                                       << QByteArray("K") << false << QByteArray();
+        QTest::newRow("no such section") << QByteArray("[A]\nK=1\n") << QByteArray("V")
+                                         << QByteArray("K") << false << QByteArray();
+        QTest::newRow("only the first of duplicate sections")
+            << QByteArray("[V]\nA=1\n[V]\nK=2\n") << QByteArray("V") << QByteArray("K") << false
+            << QByteArray();
+        QTest::newRow("empty file")
+            << QByteArray() << QByteArray("V") << QByteArray("K") << false << QByteArray();
+        QTest::newRow("windows file") << kWindowsFile << QByteArray("Velorina")
+                                      << QByteArray("HraCas") << true << QByteArray("20:00.0");
+        QTest::newRow("windows file, quoted")
+            << kWindowsFile << QByteArray("Velorina") << QByteArray("BarvaPozadi") << true
+            << QByteArray("102030");
+        QTest::newRow("windows file, tab after =")
+            << kWindowsFile << QByteArray("Velorina") << QByteArray("OknoPoziceX") << true
+            << QByteArray("-12");
+        QTest::newRow("windows file, other section")
+            << kWindowsFile << QByteArray("jine") << QByteArray("HRACAS") << true
+            << QByteArray("11:11.1");
+    }
+    void valueIn()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, section);
+        QFETCH(QByteArray, key);
+        QFETCH(bool, found);
+        QFETCH(QByteArray, value);
+        const auto got = IniFile::valueIn(content, section, key);
+        QCOMPARE(got.has_value(), found);
+        if (found)
+            QCOMPARE(*got, value);
+    }
+
+    void withValue_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("new file") << QByteArray() << QByteArray("HraCas") << QByteArray("1")
+                                  << QByteArray("[Velorina]\nHraCas=1\n");
+        QTest::newRow("value replaced where it stands, blanks kept")
+            << QByteArray("[Velorina]\r\n  HraCas = 1 \r\nX=2\r\n") << QByteArray("HraCas")
+            << QByteArray("12:34.5") << QByteArray("[Velorina]\r\n  HraCas = 12:34.5 \r\nX=2\r\n");
+        QTest::newRow("key spelled as in the file")
+            << QByteArray("[VELORINA]\nhracas=1\n") << QByteArray("HraCas") << QByteArray("2")
+            << QByteArray("[VELORINA]\nhracas=2\n");
+        QTest::newRow("empty value filled")
+            << QByteArray("[Velorina]\nHraCas=\n") << QByteArray("HraCas") << QByteArray("5")
+            << QByteArray("[Velorina]\nHraCas=5\n");
+        QTest::newRow("blank value filled after the =")
+            << QByteArray("[Velorina]\nHraCas=   \n") << QByteArray("HraCas") << QByteArray("5")
+            << QByteArray("[Velorina]\nHraCas=5   \n");
+        QTest::newRow("quoted value replaced with its quotes")
+            << QByteArray("[Velorina]\nK=\"a\"\n") << QByteArray("K") << QByteArray("b")
+            << QByteArray("[Velorina]\nK=b\n");
+        QTest::newRow("only the first duplicate")
+            << QByteArray("[Velorina]\nK=1\nK=2\n") << QByteArray("K") << QByteArray("3")
+            << QByteArray("[Velorina]\nK=3\nK=2\n");
+        QTest::newRow("new key after the last key, CRLF")
+            << QByteArray("[Velorina]\r\nA=1\r\n\r\n; next\r\n[Other]\r\nB=2\r\n")
+            << QByteArray("K") << QByteArray("v")
+            << QByteArray("[Velorina]\r\nA=1\r\nK=v\r\n\r\n; next\r\n[Other]\r\nB=2\r\n");
+        QTest::newRow("new key under a bare header")
+            << QByteArray("[Velorina]\n\n[Other]\n") << QByteArray("K") << QByteArray("v")
+            << QByteArray("[Velorina]\nK=v\n\n[Other]\n");
+        QTest::newRow("new key at the end without line end")
+            << QByteArray("[Velorina]\r\nA=1") << QByteArray("K") << QByteArray("v")
+            << QByteArray("[Velorina]\r\nA=1\r\nK=v");
+        QTest::newRow("new section after a last line without line end")
+            << QByteArray("[Other]\r\nB=2") << QByteArray("K") << QByteArray("v")
+            << QByteArray("[Other]\r\nB=2\r\n[Velorina]\r\nK=v\r\n");
+        QTest::newRow("new section in a LF file")
+            << QByteArray("; x\n[Other]\nB=2\n") << QByteArray("K") << QByteArray("v")
+            << QByteArray("; x\n[Other]\nB=2\n[Velorina]\nK=v\n");
+        QTest::newRow("a line break in the value goes no further")
+            << QByteArray("[Velorina]\nK=1\n") << QByteArray("K") << QByteArray("a\r\n[X]")
+            << QByteArray("[Velorina]\nK=a\n");
+        QTest::newRow("8-bit value") << QByteArray("[Velorina]\nK=1\n") << QByteArray("K")
+                                     << QByteArray("\x9e") << QByteArray("[Velorina]\nK=\x9e\n");
+    }
+    void withValue()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(IniFile::withValue(content, "Velorina", key, value), expected);
+    }
+
+    void readsWithDefaults()
+    {
+        const QString path = freshPath(QStringLiteral("read.ini"));
+        IniFile ini(path);
+        QCOMPARE(ini.readString("Velorina", "HraCas", "30:00.0"), QStringLiteral("30:00.0"));
+        QCOMPARE(ini.readInteger("Velorina", "Velikost", 30), 30);
+
+        writeBytes(path, kWindowsFile);
+        QCOMPARE(ini.readString("Velorina", "HraCas", "30:00.0"), QStringLiteral("20:00.0"));
+        QCOMPARE(ini.readInteger("Velorina", "OknoPoziceX", 30), -12);
+        QCOMPARE(ini.readString("Velorina", "Chybi", "def"), QStringLiteral("def"));
+        QCOMPARE(ini.readString("Chybi", "HraCas", "def"), QStringLiteral("def"));
+        QCOMPARE(ini.readInteger("Velorina", "HraCas", 7), 7); // not an integer
+        QCOMPARE(ini.readInteger("Velorina", "BarvaPozadi", 7), 102030);
+    }
+
+    // Every write leaves every byte of the file outside the one value as it was.
+    void windowsFileSurvivesWrites()
+    {
+        const QString path = freshPath(QStringLiteral("windows.ini"));
+        writeBytes(path, kWindowsFile);
+        IniFile ini(path);
+        ini.writeString("Velorina", "HraCas", "12:34.5");
+        QCOMPARE(readBytes(path), QByteArray(kWindowsFile).replace("   20:00.0  ", "   12:34.5  "));
+        ini.writeInteger("VELORINA", "oknopozicex", 1200);
+        ini.writeString("Velorina", "Velikost", "45");
+        ini.writeString("Velorina", "BarvaPozadi", "a0b0c0");
+        const QByteArray expected = "; Velorina - turnaj\r\n"
+                                    "[Klub]\r\n"
+                                    "Nazev=HC \x8e"
+                                    "dar\r\n"
+                                    "\r\n"
+                                    "[velorina]\r\n"
+                                    "  HraCas   =   12:34.5  \r\n"
+                                    "hracas=99:99.9\r\n"
+                                    "OknoPoziceX=\t1200\r\n"
+                                    "BarvaPozadi=a0b0c0\r\n"
+                                    "nahodny radek\r\n"
+                                    "Velikost=45\r\n"
+                                    "\r\n"
+                                    "; dalsi sekce\r\n"
+                                    "[Jine]\r\n"
+                                    "HraCas=11:11.1";
+        QCOMPARE(readBytes(path), expected);
+        QCOMPARE(ini.readString("Velorina", "Velikost", ""), QStringLiteral("45"));
+        QCOMPARE(ini.readString("Jine", "HraCas", ""), QStringLiteral("11:11.1"));
+    }
+
+    void writeCreatesFileSectionAndKeys()
+    {
+        const QString path = freshPath(QStringLiteral("new.ini"));
+        IniFile ini(path);
+        ini.writeString("Velorina", "HraCas", "30:00.0");
+        ini.writeInteger("Velorina", "OknoPoziceX", -5);
+        QCOMPARE(readBytes(path), QByteArray("[Velorina]\nHraCas=30:00.0\nOknoPoziceX=-5\n"));
+        QCOMPARE(ini.readInteger("Velorina", "OknoPoziceX", 0), -5);
+    }
+
+    // The write replaces the file rather than rewriting it in place: a second name of the
+    // old file still holds the old bytes, and nothing is left over in the folder.
+    void writeReplacesTheFile()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("replace"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/s.ini");
+        const QString oldName = folder + QStringLiteral("/old-link");
+        writeBytes(path, "[Velorina]\nK=1\n");
+        QCOMPARE(
+            ::link(QFile::encodeName(path).constData(), QFile::encodeName(oldName).constData()), 0);
+        IniFile(path).writeString("Velorina", "K", "2");
+        QCOMPARE(readBytes(path), QByteArray("[Velorina]\nK=2\n"));
+        QCOMPARE(readBytes(oldName), QByteArray("[Velorina]\nK=1\n"));
+        QFile::remove(oldName);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            QStringList { QStringLiteral("s.ini") });
+    }
+
+    // Nothing is held open: what another program does to the file between two calls is
+    // what the next call sees.
+    void eachCallGoesToTheFile()
+    {
+        const QString path = freshPath(QStringLiteral("open.ini"));
+        IniFile ini(path);
+        ini.writeString("Velorina", "K", "1");
+        writeBytes(path, "[Velorina]\nK=2\nL=3\n");
+        QCOMPARE(ini.readString("Velorina", "K", ""), QStringLiteral("2"));
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(ini.readString("Velorina", "K", "gone"), QStringLiteral("gone"));
+        ini.writeString("Velorina", "L", "4");
+        QCOMPARE(readBytes(path), QByteArray("[Velorina]\nL=4\n"));
+    }
+
+    void permissionsKept_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("0600") << 0600;
+        QTest::newRow("0640") << 0640;
+        QTest::newRow("0666") << 0666;
+        QTest::newRow("0604") << 0604;
+    }
+    void permissionsKept()
+    {
+        QFETCH(int, mode);
+        const QString path = freshPath(QStringLiteral("mode.ini"));
+        writeBytes(path, "[Velorina]\nK=1\n");
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        IniFile(path).writeString("Velorina", "K", "2");
+        QCOMPARE(int(modeOf(path)), mode);
+        QCOMPARE(readBytes(path), QByteArray("[Velorina]\nK=2\n"));
+    }
+
+    // A file or folder its owner may not write is refused for everyone, and stays as it was.
+    void readOnlyRefused_data()
+    {
+        QTest::addColumn<int>("fileMode"); // 0: no file
+        QTest::addColumn<int>("folderMode");
+        QTest::newRow("read-only file") << 0444 << 0755;
+        QTest::newRow("file without owner write") << 0066 << 0755;
+        QTest::newRow("read-only folder") << 0644 << 0555;
+        QTest::newRow("new file in a read-only folder") << 0 << 0555;
+    }
+    void readOnlyRefused()
+    {
+        QFETCH(int, fileMode);
+        QFETCH(int, folderMode);
+        const QString folder
+            = m_dir.filePath(QStringLiteral("ro-%1-%2").arg(fileMode).arg(folderMode));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/s.ini");
+        if (fileMode) {
+            writeBytes(path, kWindowsFile);
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)), 0);
+        }
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+        const QDateTime before = QFileInfo(path).lastModified();
+
+        IniFile ini(path);
+        const auto error = writeError(ini, QStringLiteral("HraCas"), QStringLiteral("12:34.5"));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+
+        QVERIFY(error.has_value());
+        QCOMPARE(error->kind(), QStringLiteral("EIniFileException"));
+        QCOMPARE(error->message(), QStringLiteral("Unable to write to ") + path);
+        if (fileMode) {
+            QCOMPARE(readBytes(path), kWindowsFile);
+            QCOMPARE(QFileInfo(path).lastModified(), before);
+            QCOMPARE(int(modeOf(path)), fileMode);
+        } else {
+            QVERIFY(!QFileInfo::exists(path));
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
+            fileMode ? 1 : 0);
+    }
+
+    void unwritablePathsRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing folder") << QStringLiteral("no/such/folder/s.ini");
+        QTest::newRow("a folder") << QStringLiteral("afolder");
+    }
+    void unwritablePathsRefused()
+    {
+        QFETCH(QString, path);
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("afolder")));
+        const QString full = m_dir.filePath(path);
+        IniFile ini(full);
+        const auto error = writeError(ini, QStringLiteral("K"), QStringLiteral("v"));
+        QVERIFY(error.has_value());
+        QCOMPARE(error->kind(), QStringLiteral("EIniFileException"));
+        QCOMPARE(error->message(), QStringLiteral("Unable to write to ") + full);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIniFile)
+#include "tst_ini_file.moc"

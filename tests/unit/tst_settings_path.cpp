@@ -1,0 +1,153 @@
+#include "settings/settings_path.h"
+#include "settings/writable_path.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+class TestSettingsPath : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void iniFileName_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("ini");
+        QTest::newRow("no extension") << "velorina"
+                                      << "velorina.ini";
+        QTest::newRow("extension replaced") << "velorina.exe"
+                                            << "velorina.ini";
+        QTest::newRow("from the last dot") << "velorina.1.0"
+                                           << "velorina.1.ini";
+        QTest::newRow("dot first") << ".velorina"
+                                   << ".ini";
+    }
+    void iniFileName()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, ini);
+        QCOMPARE(::iniFileName(program), ini);
+    }
+
+    void settingsFilePath_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("programFolderWritable");
+        QTest::addColumn<QString>("path");
+        const QString user = QStringLiteral("/home/op/.config/Velorina");
+
+        QTest::newRow("beside the program")
+            << "/opt/v/velorina" << QStringList() << true << "/opt/v/velorina.ini";
+        QTest::newRow("a dot in the folder does not count")
+            << "/opt/v.2/velorina" << QStringList() << true << "/opt/v.2/velorina.ini";
+        QTest::newRow("program in the root")
+            << "/velorina" << QStringList() << true << "/velorina.ini";
+        QTest::newRow("installed, read-only folder")
+            << "/usr/bin/velorina" << QStringList() << false << user + "/velorina.ini";
+        QTest::newRow("bare name beside the program")
+            << "/opt/v/velorina" << QStringList { "turnaj" } << true << "/opt/v/turnaj";
+        QTest::newRow("bare name keeps its extension")
+            << "/opt/v/velorina" << QStringList { "turnaj.cfg" } << true << "/opt/v/turnaj.cfg";
+        QTest::newRow("bare name, installed")
+            << "/usr/bin/velorina" << QStringList { "turnaj" } << false << user + "/turnaj";
+        QTest::newRow("relative path unchanged")
+            << "/opt/v/velorina" << QStringList { "conf/turnaj.ini" } << true << "conf/turnaj.ini";
+        QTest::newRow("relative path unchanged, installed")
+            << "/usr/bin/velorina" << QStringList { "conf/turnaj.ini" } << false
+            << "conf/turnaj.ini";
+        QTest::newRow("absolute path unchanged")
+            << "/opt/v/velorina" << QStringList { "/srv/t.ini" } << true << "/srv/t.ini";
+        QTest::newRow("colon makes a path")
+            << "/opt/v/velorina" << QStringList { "C:turnaj" } << true << "C:turnaj";
+        QTest::newRow("backslash makes a path")
+            << "/opt/v/velorina" << QStringList { "a\\b" } << true << "a\\b";
+        QTest::newRow("further arguments ignored")
+            << "/opt/v/velorina" << QStringList { "turnaj", "/srv/x.ini" } << true
+            << "/opt/v/turnaj";
+    }
+    void settingsFilePath()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, programFolderWritable);
+        QFETCH(QString, path);
+        QStringList asked;
+        const auto check = [&](const QString &folder) {
+            asked.append(folder);
+            return programFolderWritable;
+        };
+        QCOMPARE(::settingsFilePath(
+                     program, arguments, QStringLiteral("/home/op/.config/Velorina"), check),
+            path);
+        // Only the program's own folder is ever in question.
+        for (const QString &folder : asked)
+            QCOMPARE(folder, QFileInfo(program).absolutePath());
+    }
+
+    void captionName_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("default file") << "/opt/v/velorina.ini" << QStringList() << "velorina.ini";
+        QTest::newRow("user folder")
+            << "/home/op/.config/Velorina/velorina.ini" << QStringList() << "velorina.ini";
+        QTest::newRow("bare name") << "/opt/v/turnaj" << QStringList { "turnaj" } << "turnaj";
+        QTest::newRow("slash does not cut")
+            << "conf/turnaj.ini" << QStringList { "conf/turnaj.ini" } << "conf/turnaj.ini";
+        QTest::newRow("absolute path shown whole")
+            << "/srv/t.ini" << QStringList { "/srv/t.ini" } << "/srv/t.ini";
+        QTest::newRow("backslash cuts")
+            << "conf\\sub/turnaj.ini" << QStringList { "conf\\sub/turnaj.ini" } << "sub/turnaj.ini";
+        QTest::newRow("colon cuts")
+            << "C:turnaj.ini" << QStringList { "C:turnaj.ini" } << "turnaj.ini";
+        QTest::newRow("last of both")
+            << "C:\\a:b\\c.ini" << QStringList { "C:\\a:b\\c.ini" } << "c.ini";
+        QTest::newRow("program name with a colon")
+            << "/opt/v/velo:rina.ini" << QStringList() << "rina.ini";
+    }
+    void captionName()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, name);
+        QCOMPARE(settingsCaptionName(path, arguments), name);
+    }
+
+    void fileExistsAndWritable()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("s.ini"));
+        const QString folder = dir.filePath(QStringLiteral("sub"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(!settingsFileExists(file));
+        QVERIFY(!settingsFileExists(folder)); // a folder is no settings file
+        QVERIFY(!isWritablePath(file));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(settingsFileExists(file));
+
+        const QByteArray fileName = QFile::encodeName(file);
+        const QByteArray folderName = QFile::encodeName(folder);
+        QVERIFY(isWritablePath(file));
+        QVERIFY(isWritablePath(folder));
+        QCOMPARE(::chmod(fileName.constData(), 0444), 0);
+        QCOMPARE(::chmod(folderName.constData(), 0555), 0);
+        QVERIFY(!isWritablePath(file));
+        QVERIFY(!isWritablePath(folder));
+        QCOMPARE(::chmod(fileName.constData(), 0200), 0);
+        QCOMPARE(::chmod(folderName.constData(), 0700), 0);
+        QVERIFY(isWritablePath(file));
+        QVERIFY(isWritablePath(folder));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsPath)
+#include "tst_settings_path.moc"
