@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""CPU time of the running clock beside the bare Qt window, the floor of the toolkit.
+"""The program beside the bare Qt window, the floor of the toolkit: start-up, CPU, memory.
 
 Usage: bench/cpu.py BUILD_DIR [SECONDS]
 
-Both programs run under the same X server for the same wall time; the program's clock is
-started with the Space key (START has the first focus). Prints the CPU seconds of each, the
-ratio, and each one's peak resident memory. Never fails on a figure."""
+Start-up is the time from starting the process to its window being mapped on the screen,
+the median of five starts. Then both programs run under the same X server for the same wall
+time, the program with its clock started by the Space key (START has the first focus); the
+CPU seconds of each, their ratio, and each one's peak resident memory are printed. Never
+fails on a figure."""
 
 import os
 import subprocess
@@ -44,8 +46,29 @@ def measure(pid):
     return cpu_seconds(pid) - start, peak_rss_kib(pid)
 
 
+def startup_ms(command, cwd=None):
+    """Median time from spawning `command` to its first mapped window."""
+    times = []
+    for _ in range(5):
+        start = time.monotonic()
+        p = subprocess.Popen(command, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(p.pid)],
+                       capture_output=True, timeout=60)
+        times.append((time.monotonic() - start) * 1000)
+        p.kill()
+        p.wait()
+    return sorted(times)[len(times) // 2]
+
+
 def main():
     harness.ensure_display()
+
+    bare_start = startup_ms([os.path.join(build, "bench", "bare_window")])
+    with harness.App() as app:
+        program = app.program
+        app_start = startup_ms([program], cwd=app.dir)
+    print("start to mapped window: bare %.0f ms, velorina %.0f ms, ratio %.2f (target at most 2)"
+          % (bare_start, app_start, app_start / bare_start))
 
     bare = subprocess.Popen([os.path.join(build, "bench", "bare_window")],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
