@@ -4,11 +4,11 @@
 // script without opening a window, a recorder of sound cues, hotkeys fired by hand and a
 // colour dialog with a scripted answer.
 
-#include "clock/time_source.h"
 #include "platform/color_dialog_service.h"
 #include "platform/hotkeys.h"
 #include "platform/message_box.h"
 #include "platform/sound_cues.h"
+#include "support/fake_time_source.h"
 #include "ui/hlavni_form.h"
 
 #include <QList>
@@ -17,31 +17,6 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
-
-class FakeTimeSource final : public TimeSource
-{
-public:
-    qint64 frequency = 1000; // counts per second; the counter counts milliseconds by default
-    qint64 counter = 0;
-    bool counterFails = false;
-    quint32 fallback = 0;
-
-    void advanceMs(qint64 ms)
-    {
-        counter += ms * frequency / 1000;
-        fallback += quint32(ms);
-    }
-
-    qint64 counterFrequency() override { return frequency; }
-    bool readCounter(qint64 &count) override
-    {
-        if (counterFails)
-            return false;
-        count = counter;
-        return true;
-    }
-    quint32 fallbackMilliseconds() override { return fallback; }
-};
 
 class ScriptedMessageBox final : public MessageBoxService
 {
