@@ -19,4 +19,9 @@ class QtColorDialogService final : public ColorDialogService
 {
 public:
     bool run(QWidget *parent, QColor &color, QList<QColor> &customColors) override;
+
+    // The toolkit's own custom colours, shared by all its dialogs.
+    static QList<QColor> sharedCustomColors();
+    // Puts `colors` in place of the shared custom colours and returns the ones replaced.
+    static QList<QColor> swapCustomColors(const QList<QColor> &colors);
 };

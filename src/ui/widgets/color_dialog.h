@@ -17,6 +17,7 @@ public:
 
     QColor color() const { return m_color; }
     void setColor(const QColor &color) { m_color = color; }
+    // Sixteen, white until the operator defines them.
     QList<QColor> customColors() const { return m_custom; }
 
     // Opens with the current colour; OK stores the chosen one and returns true.

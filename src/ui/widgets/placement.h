@@ -17,23 +17,40 @@ constexpr int All = Left | Top | Right | Bottom;
 constexpr int TopOnly = Top;
 } // namespace Anchor
 
-// A layout that places each child by its alignment and anchors. A child is added with its
-// design rectangle already set; the container's client size at that moment is the design
-// size that anchors are measured against.
+// A layout that places each child by its alignment and anchors.
+//
+// Docked children (Top, Bottom, Left, Right, Client) are laid out inside the container less
+// `inset`: Top and Bottom children keep their height and stack from their edge in the order
+// of their design positions, then Left and Right keep their width, then Client takes the
+// rest. A docked child's size along its edge is its own: resizing it in code (or through
+// setExtent) lays the container out again at once.
+//
+// Unaligned (None, Custom) children follow their anchors relative to the container's whole
+// rectangle, measured against the rectangle and container size they had when placed. When
+// code moves or resizes such a child, its new rectangle becomes the reference, measured
+// against the container's size at that moment.
 class Placement : public QLayout
 {
     Q_OBJECT
 public:
-    // `inset` is the container's own border (a bevel), inside which children are aligned.
+    // `inset` is the container's own border (a bevel), inside which children are docked.
     explicit Placement(QWidget *container, int inset = 0);
     ~Placement() override;
 
+    // Call with the container and the child already at their design geometry.
     void place(QWidget *child, Align align, int anchors = Anchor::Default);
-    // Minimum height (Top/Bottom/Client) or width (Left/Right) a docked child keeps.
+    // Minimum height (Top/Bottom/Client) or width (Left/Right) a docked child keeps; it
+    // counts towards the container's minimum size.
     void setMinimumExtent(QWidget *child, int extent);
-    // The design height of a Top child, changed when a splitter is dragged.
+    // The height (Top/Bottom) or width (Left/Right) of a docked child; setting it lays the
+    // container out again, keeping at least the minimum extent.
     void setExtent(QWidget *child, int extent);
     int extent(QWidget *child) const;
+    // The least size of the container whatever its children need.
+    void setMinimumContainerSize(const QSize &size);
+    // What the docked Top/Bottom/Left/Right children left in the last pass (where Client
+    // children go), in the container's coordinates.
+    QRect clientArea() const { return m_clientArea; }
 
     // QLayout
     void addItem(QLayoutItem *item) override;
@@ -44,9 +61,23 @@ public:
     QSize minimumSize() const override;
     void setGeometry(const QRect &rect) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Item;
+    Item *find(QWidget *child) const;
+    QList<Item *> docked(Align align) const;
+    QSize minimumOf(const Item *item) const;
+    void layOutAgain();
+
     QList<Item *> m_items;
     int m_inset;
+    int m_nextOrder = 0;
     QSize m_designClient;
+    QSize m_minimumContainer;
+    QSize m_lastSize;
+    QRect m_clientArea;
+    bool m_laidOut = false;
+    bool m_inLayout = false;
 };

@@ -16,6 +16,7 @@ public:
     void setBrushColor(const QColor &color);
     QColor penColor() const { return m_pen; }
     void setPenColor(const QColor &color);
+    int penWidth() const { return m_penWidth; }
     void setPenWidth(int width);
 
 protected:

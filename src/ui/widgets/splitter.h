@@ -17,7 +17,14 @@ public:
 
     // Least width of the bar; it bounds the width of the container holding it.
     void setMinimumBarWidth(int width);
-    int minimumBarWidth() const;
+    int minimumBarWidth() const { return m_minBarWidth; }
+
+    bool isDragging() const { return m_dragging; }
+    // The height the sibling would get if the mouse were released now.
+    int pendingExtent() const { return m_pendingExtent; }
+
+    // The bar is never thinner than it is laid out, nor narrower than its least width.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -27,6 +34,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    int clampedExtent(int wanted) const;
+    void showLine();
+    void endDrag();
+
     QWidget *m_resized;
     Placement *m_placement;
     int m_minAbove;
@@ -34,6 +45,8 @@ private:
     int m_minBarWidth = 0;
     int m_pressY = 0;
     int m_startExtent = 0;
+    int m_belowAtStart = 0;
+    int m_pendingExtent = 0;
     bool m_dragging = false;
     QRubberBand *m_line = nullptr;
 };
