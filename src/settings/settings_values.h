@@ -33,8 +33,6 @@ inline const QString BarvaPozadi = QStringLiteral("BarvaPozadi");
 constexpr int MinimalniSirka = 926;
 constexpr int MinimalniVyska = 359;
 constexpr int MinimalniCasVyska = 110;
-constexpr int VelikostMin = 10;
-constexpr int VelikostMax = 300;
 } // namespace Nastaveni
 
 // What the settings file holds, each value in its kind's form; a missing or unreadable
