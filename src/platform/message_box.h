@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QAbstractButton;
+class QMessageBox;
 class QWidget;
 
 // Flag values of the message boxes the program shows. They combine by addition, as the
@@ -29,15 +31,23 @@ class MessageBoxService
 {
 public:
     virtual ~MessageBoxService() = default;
-    virtual int show(QWidget *owner, const QString &text, const QString &caption,
-                     unsigned flags) = 0;
+    virtual int show(QWidget *owner, const QString &text, const QString &caption, unsigned flags)
+        = 0;
 };
 
-// The real boxes: the flags chosen buttons, icon and default button; a system-modal box
+// Gives `box` the text, the caption, and the buttons, icon, default button and window
+// flags that `flags` ask for. Kept apart from showing so that it can be checked without
+// running a modal loop.
+void configureMessageBox(
+    QMessageBox &box, const QString &text, const QString &caption, unsigned flags);
+// The result a configured box reports when `clicked` closed it (null: closed without a
+// button, which counts as the box's escape answer).
+int messageBoxResult(const QMessageBox &box, const QAbstractButton *clicked);
+
+// The real boxes: the flags choose buttons, icon and default button; a system-modal box
 // stays above every other window.
 class QtMessageBoxService final : public MessageBoxService
 {
 public:
-    int show(QWidget *owner, const QString &text, const QString &caption,
-             unsigned flags) override;
+    int show(QWidget *owner, const QString &text, const QString &caption, unsigned flags) override;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 // Plays one of the four cues ("ding", "chord", "tada", "chimes") in the background. A new
 // cue cuts the one before it off; a cue that cannot be played is silently skipped.
@@ -11,6 +12,10 @@ public:
     virtual void play(const QString &name) = 0;
 };
 
+// Where the recording of a cue is, its name taken without regard to case; empty for a name
+// that is not one of the four.
+QUrl soundCueSource(const QString &name);
+
 // The four recordings carried in the program's resources, played through the sound device.
 class ResourceSoundCues final : public SoundCues
 {
@@ -18,6 +23,8 @@ public:
     ResourceSoundCues();
     ~ResourceSoundCues() override;
     void play(const QString &name) override;
+    // True once every recording has been decoded, or has failed to be.
+    bool loaded() const;
 
 private:
     struct Private;

@@ -1,0 +1,91 @@
+#include "platform/message_box.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// The flag value's fields: the low nibble picks the buttons, the next the icon, the one
+// after the default button.
+constexpr unsigned kButtonsMask = 0x000F;
+constexpr unsigned kIconMask = 0x00F0;
+constexpr unsigned kDefaultMask = 0x0F00;
+constexpr unsigned kIconInformation = 0x0040;
+
+QMessageBox::Icon iconFor(unsigned flags)
+{
+    switch (flags & kIconMask) {
+    case MessageBoxFlags::IconError:
+        return QMessageBox::Critical;
+    case MessageBoxFlags::IconQuestion:
+        return QMessageBox::Question;
+    case MessageBoxFlags::IconWarning:
+        return QMessageBox::Warning;
+    case kIconInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+void configureMessageBox(
+    QMessageBox &box, const QString &text, const QString &caption, unsigned flags)
+{
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setWindowTitle(caption);
+    box.setIcon(iconFor(flags));
+
+    // Buttons in the order they stand in the box; the default-button field counts in it.
+    QList<QMessageBox::StandardButton> order;
+    if ((flags & kButtonsMask) == MessageBoxFlags::YesNo)
+        order = { QMessageBox::Yes, QMessageBox::No };
+    else
+        order = { QMessageBox::Ok };
+    QMessageBox::StandardButtons buttons;
+    for (const auto button : order)
+        buttons |= button;
+    box.setStandardButtons(buttons);
+
+    const qsizetype defaultIndex = qsizetype((flags & kDefaultMask) >> 8);
+    box.setDefaultButton(order.value(defaultIndex, order.first()));
+    // Escape and the window's close button give the last answer: No, or the lone OK.
+    box.setEscapeButton(box.button(order.last()));
+
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, (flags & MessageBoxFlags::SystemModal) != 0);
+}
+
+int messageBoxResult(const QMessageBox &box, const QAbstractButton *clicked)
+{
+    if (!clicked)
+        clicked = box.escapeButton();
+    switch (box.standardButton(const_cast<QAbstractButton *>(clicked))) {
+    case QMessageBox::Yes:
+        return MessageBoxResult::Yes;
+    case QMessageBox::No:
+        return MessageBoxResult::No;
+    default:
+        return MessageBoxResult::Ok;
+    }
+}
+
+int QtMessageBoxService::show(
+    QWidget *owner, const QString &text, const QString &caption, unsigned flags)
+{
+    QMessageBox box(owner);
+    configureMessageBox(box, text, caption, flags);
+    if (flags & MessageBoxFlags::SystemModal) {
+        // Once the box is on screen, pull it in front of every other program's windows,
+        // also when its owner is minimised.
+        QTimer::singleShot(0, &box, [&box] {
+            box.raise();
+            box.activateWindow();
+        });
+    }
+    box.exec();
+    return messageBoxResult(box, box.clickedButton());
+}

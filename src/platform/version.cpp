@@ -1,0 +1,6 @@
+#include "platform/version.h"
+
+QString compiledVersion()
+{
+    return QStringLiteral(VELORINA_VERSION);
+}

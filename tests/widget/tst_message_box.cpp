@@ -1,0 +1,126 @@
+#include "platform/message_box.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+// How each flag value of the program's boxes turns into a configured box, and how the
+// button that closes it turns into the reported answer. The modal loop itself is left to
+// the end-to-end tests.
+class TestMessageBox : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void configuresFromFlags_data();
+    void configuresFromFlags();
+    void keepsTextAndCaption();
+    void reportsTheClickedButton_data();
+    void reportsTheClickedButton();
+};
+
+using Buttons = QList<QMessageBox::StandardButton>;
+
+void TestMessageBox::configuresFromFlags_data()
+{
+    QTest::addColumn<unsigned>("flags");
+    QTest::addColumn<Buttons>("buttons");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<int>("escapeButton");
+    QTest::addColumn<bool>("staysOnTop");
+
+    using B = QMessageBox;
+    const Buttons ok { B::Ok };
+    const Buttons yesNo { B::Yes, B::No };
+    QTest::newRow("saved notice, 0x0000")
+        << 0x0000u << ok << int(B::NoIcon) << int(B::Ok) << int(B::Ok) << false;
+    QTest::newRow("failed save, 0x0010")
+        << 0x0010u << ok << int(B::Critical) << int(B::Ok) << int(B::Ok) << false;
+    QTest::newRow("save confirmation, 0x0024")
+        << 0x0024u << yesNo << int(B::Question) << int(B::Yes) << int(B::No) << false;
+    QTest::newRow("save refused, 0x0030")
+        << 0x0030u << ok << int(B::Warning) << int(B::Ok) << int(B::Ok) << false;
+    QTest::newRow("quit question, 0x0134")
+        << 0x0134u << yesNo << int(B::Warning) << int(B::No) << int(B::No) << false;
+    QTest::newRow("end of period, 0x1000")
+        << 0x1000u << ok << int(B::NoIcon) << int(B::Ok) << int(B::Ok) << true;
+    QTest::newRow("yes/no without default, 0x0004")
+        << 0x0004u << yesNo << int(B::NoIcon) << int(B::Yes) << int(B::No) << false;
+    QTest::newRow("second default of a lone OK, 0x0100")
+        << 0x0100u << ok << int(B::NoIcon) << int(B::Ok) << int(B::Ok) << false;
+}
+
+void TestMessageBox::configuresFromFlags()
+{
+    QFETCH(unsigned, flags);
+    QFETCH(Buttons, buttons);
+    QFETCH(int, icon);
+    QFETCH(int, defaultButton);
+    QFETCH(int, escapeButton);
+    QFETCH(bool, staysOnTop);
+
+    QWidget owner;
+    QMessageBox box(&owner);
+    configureMessageBox(box, QStringLiteral("text"), QStringLiteral("caption"), flags);
+
+    QMessageBox::StandardButtons expected;
+    for (const auto button : buttons)
+        expected |= button;
+    QCOMPARE(box.standardButtons(), expected);
+    QCOMPARE(int(box.icon()), icon);
+    QCOMPARE(int(box.standardButton(box.defaultButton())), defaultButton);
+    QCOMPARE(int(box.standardButton(box.escapeButton())), escapeButton);
+    QCOMPARE(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint), staysOnTop);
+    // Owned by the window and blocking the whole program, as the caller waits for it.
+    QCOMPARE(box.parentWidget(), &owner);
+    QCOMPARE(box.windowModality(), Qt::ApplicationModal);
+}
+
+void TestMessageBox::keepsTextAndCaption()
+{
+    QMessageBox box;
+    const QString text = QStringLiteral("Chcete opravdu aplikaci ukončit?");
+    const QString caption = QStringLiteral("Velorina 1.0.0.36 - ukončení aplikace");
+    configureMessageBox(box, text, caption, 0x0134);
+    QCOMPARE(box.text(), text);
+    QCOMPARE(box.windowTitle(), caption);
+    // A text with markup characters is shown as it is written.
+    QCOMPARE(box.textFormat(), Qt::PlainText);
+}
+
+void TestMessageBox::reportsTheClickedButton_data()
+{
+    QTest::addColumn<unsigned>("flags");
+    QTest::addColumn<int>("clicked"); // a standard button, or NoButton for none
+    QTest::addColumn<int>("result");
+
+    using B = QMessageBox;
+    QTest::newRow("yes") << 0x0024u << int(B::Yes) << int(MessageBoxResult::Yes);
+    QTest::newRow("no") << 0x0024u << int(B::No) << int(MessageBoxResult::No);
+    QTest::newRow("no preselected, chosen") << 0x0134u << int(B::No) << int(MessageBoxResult::No);
+    QTest::newRow("yes over the preselected no")
+        << 0x0134u << int(B::Yes) << int(MessageBoxResult::Yes);
+    QTest::newRow("closed without a button, yes/no")
+        << 0x0134u << int(B::NoButton) << int(MessageBoxResult::No);
+    QTest::newRow("ok") << 0x0000u << int(B::Ok) << int(MessageBoxResult::Ok);
+    QTest::newRow("closed without a button, ok")
+        << 0x1000u << int(B::NoButton) << int(MessageBoxResult::Ok);
+}
+
+void TestMessageBox::reportsTheClickedButton()
+{
+    QFETCH(unsigned, flags);
+    QFETCH(int, clicked);
+    QFETCH(int, result);
+
+    QMessageBox box;
+    configureMessageBox(box, QStringLiteral("text"), QStringLiteral("caption"), flags);
+    const QAbstractButton *button = clicked == QMessageBox::NoButton
+        ? nullptr
+        : box.button(QMessageBox::StandardButton(clicked));
+    QCOMPARE(messageBoxResult(box, button), result);
+}
+
+QTEST_MAIN(TestMessageBox)
+#include "tst_message_box.moc"
