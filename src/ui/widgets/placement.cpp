@@ -318,6 +318,7 @@ void Placement::setGeometry(const QRect &rect)
         give(item, QRect(rect.x() + x, rect.y() + y, w, h));
     }
 
+    m_lastRect = rect;
     m_lastSize = rect.size();
     m_laidOut = true;
     m_inLayout = false;
@@ -326,7 +327,7 @@ void Placement::setGeometry(const QRect &rect)
 void Placement::layOutAgain()
 {
     if (m_laidOut && !m_inLayout)
-        setGeometry(geometry());
+        setGeometry(m_lastRect);
     else
         invalidate();
 }

@@ -76,6 +76,8 @@ private:
     int m_nextOrder = 0;
     QSize m_designClient;
     QSize m_minimumContainer;
+    // Kept apart from geometry(), which invalidate() clears.
+    QRect m_lastRect;
     QSize m_lastSize;
     QRect m_clientArea;
     bool m_laidOut = false;
