@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 namespace {
 const QString kBlankTime = QStringLiteral("  :  . ");
@@ -350,6 +353,109 @@ private slots:
         QCOMPARE(edit.fieldText(), QStringLiteral("92:34.5"));
         QCOMPARE(spy.count(), before);
         QVERIFY(!edit.isUndoAvailable());
+    }
+
+    void contextMenuGoesThroughTheMask()
+    {
+        TimeEdit edit;
+        prepare(edit, QStringLiteral("12:34.5"), 1, 3);
+        QSignalSpy spy(&edit, &TimeEdit::fieldTextChanged);
+        std::unique_ptr<QMenu> menu(edit.createFieldMenu());
+        auto action
+            = [&](const char *name) { return menu->findChild<QAction *>(QLatin1String(name)); };
+        QVERIFY(action("edit-cut") && action("edit-copy") && action("edit-paste"));
+        QVERIFY(action("edit-delete") && action("select-all"));
+        QVERIFY(!action("edit-paste")->isEnabled()); // empty clipboard
+
+        action("edit-cut")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2:3"));
+        QCOMPARE(edit.fieldText(), QStringLiteral("1 : 4.5"));
+        QCOMPARE(spy.count(), 1);
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("6:7"));
+        edit.selectRange(1, 0);
+        menu.reset(edit.createFieldMenu()); // built afresh for every popup
+        action("edit-paste")->trigger();
+        QCOMPARE(edit.fieldText(), QStringLiteral("16:74.5"));
+        QCOMPARE(spy.count(), 2);
+
+        action("select-all")->trigger();
+        QCOMPARE(edit.selectionLength(), 7);
+        menu.reset(edit.createFieldMenu());
+        action("edit-delete")->trigger();
+        QCOMPARE(edit.fieldText(), kBlankTime);
+        QCOMPARE(edit.text().size(), 7);
+        QCOMPARE(spy.count(), 3);
+    }
+
+    void contextMenuOfReadOnlyFieldOnlyCopies()
+    {
+        TimeEdit edit;
+        prepare(edit, QStringLiteral("12:34.5"), 0, 7);
+        edit.setReadOnly(true);
+        QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+        std::unique_ptr<QMenu> menu(edit.createFieldMenu());
+        const QStringList enabled = [&] {
+            QStringList names;
+            for (QAction *a : menu->actions()) {
+                if (a->isEnabled() && !a->isSeparator())
+                    names << a->objectName();
+            }
+            return names;
+        }();
+        QCOMPARE(
+            enabled, (QStringList { QStringLiteral("edit-copy"), QStringLiteral("select-all") }));
+    }
+
+    void inputMethodCommitsDigitsOnly_data()
+    {
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("after");
+
+        QTest::newRow("digits") << "45"
+                                << "45:00.0";
+        QTest::newRow("letters") << "ab"
+                                 << "00:00.0";
+        QTest::newRow("preedit only") << ""
+                                      << "00:00.0";
+    }
+    void inputMethodCommitsDigitsOnly()
+    {
+        QFETCH(QString, committed);
+        QFETCH(QString, after);
+
+        TimeEdit edit;
+        prepare(edit, QStringLiteral("00:00.0"), 0, 0);
+        QInputMethodEvent event(QStringLiteral("7"), {});
+        event.setCommitString(committed);
+        QApplication::sendEvent(&edit, &event);
+        QCOMPARE(edit.fieldText(), after);
+        QCOMPARE(edit.text().size(), 7);
+    }
+
+    void dropsAreRefused()
+    {
+        TimeEdit edit;
+        QVERIFY(!edit.acceptDrops());
+        QCOMPARE(edit.maxLength(), 7);
+        QVERIFY(edit.inputMask().isEmpty());
+    }
+
+    void sameTextKeepsTheSelection()
+    {
+        TimeEdit edit;
+        prepare(edit, QStringLiteral("12:34.5"), 3, 2);
+        edit.setFieldText(QStringLiteral("12:34.5"));
+        QCOMPARE(edit.selectionStart(), 3);
+        QCOMPARE(edit.selectionLength(), 2);
+    }
+
+    void assignedTextKeepsTheCaret()
+    {
+        TimeEdit edit;
+        prepare(edit, QStringLiteral("12:34.5"), 4, 0);
+        edit.setFieldText(QStringLiteral("00:00.0"));
+        QCOMPARE(edit.cursorPosition(), 4);
     }
 
     void selection_data()

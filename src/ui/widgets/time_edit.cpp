@@ -67,7 +67,10 @@ QString TimeEdit::display(const QString &text)
 
 void TimeEdit::setFieldText(const QString &text)
 {
-    commit(fitted(text), cursorPosition());
+    const QString fit = fitted(text);
+    // The same text leaves the caret and the selection alone too.
+    if (fit != m_text)
+        commit(fit, cursorPosition());
 }
 
 void TimeEdit::selectRange(int start, int length)
@@ -108,11 +111,14 @@ void TimeEdit::adoptForeignText(const QString &shown)
     // Someone called QLineEdit::setText(), clear() or insert() directly.
     QString text = shown;
     text.replace(kShownBlank, kBlank);
+    const int caret = cursorPosition();
     const QString fit = fitted(text);
-    if (fit == m_text)
+    if (fit == m_text) {
         showText();
-    else
-        commit(fit, cursorPosition());
+        setCursorPosition(caret);
+    } else {
+        commit(fit, caret);
+    }
 }
 
 QString TimeEdit::withSelectionCleared() const
@@ -274,32 +280,46 @@ void TimeEdit::mouseReleaseEvent(QMouseEvent *event)
     QLineEdit::mouseReleaseEvent(event);
 }
 
-void TimeEdit::contextMenuEvent(QContextMenuEvent *event)
+QMenu *TimeEdit::createFieldMenu()
 {
-    // QLineEdit's own menu would edit behind our back; this one routes through the mask.
-    QMenu menu(this);
+    // QLineEdit's own menu would edit behind the mask's back; this one goes through it.
+    auto *menu = new QMenu(this);
     const bool editable = !isReadOnly();
     const bool selected = hasSelectedText();
-    auto add = [&](const char *label, QKeySequence::StandardKey key, bool enabled) {
-        QAction *action = menu.addAction(QCoreApplication::translate("QLineEdit", label)
-            + QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText));
+    auto add = [menu](const char *label, QKeySequence::StandardKey key, bool enabled) {
+        QString text = QCoreApplication::translate("QLineEdit", label);
+        if (key != QKeySequence::UnknownKey)
+            text += QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction *action = menu->addAction(text);
         action->setEnabled(enabled);
         return action;
     };
     QAction *cut = add("Cu&t", QKeySequence::Cut, editable && selected);
+    cut->setObjectName(QStringLiteral("edit-cut"));
     QAction *copy = add("&Copy", QKeySequence::Copy, selected);
+    copy->setObjectName(QStringLiteral("edit-copy"));
     QAction *paste = add(
         "&Paste", QKeySequence::Paste, editable && !QGuiApplication::clipboard()->text().isEmpty());
-    QAction *remove = menu.addAction(QCoreApplication::translate("QLineEdit", "Delete"));
-    remove->setEnabled(editable && selected);
-    menu.addSeparator();
+    paste->setObjectName(QStringLiteral("edit-paste"));
+    QAction *remove = add("Delete", QKeySequence::UnknownKey, editable && selected);
+    remove->setObjectName(QStringLiteral("edit-delete"));
+    menu->addSeparator();
     QAction *all = add("Select All", QKeySequence::SelectAll, true);
+    all->setObjectName(QStringLiteral("select-all"));
     connect(cut, &QAction::triggered, this, &TimeEdit::cutToClipboard);
     connect(copy, &QAction::triggered, this, &TimeEdit::copyToClipboard);
     connect(paste, &QAction::triggered, this, [this] { pasteFromClipboard(); });
     connect(remove, &QAction::triggered, this, &TimeEdit::clearSelected);
     connect(all, &QAction::triggered, this, &QLineEdit::selectAll);
-    menu.exec(event->globalPos());
+    return menu;
+}
+
+void TimeEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createFieldMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 // Compiled here rather than in the shared moc unit, so that linking this widget does not

@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 
+class QMenu;
+
 // The masked time field MM:SS.T: seven fixed positions, separators at 3 and 6 that cannot
 // be overtyped, digits only elsewhere. A cleared position shows "_" and reads as a space.
 // Text assigned by code is fitted group by group at the separators.
@@ -38,6 +40,10 @@ public:
     void copyToClipboard() const;
     void pasteFromClipboard(QClipboard::Mode mode = QClipboard::Clipboard);
     void clearSelected();
+    // The context menu: cut, copy, paste, delete and select all, each through the mask.
+    // Its actions are named "edit-cut", "edit-copy", "edit-paste", "edit-delete" and
+    // "select-all", as in QLineEdit's own menu.
+    QMenu *createFieldMenu();
 
 Q_SIGNALS:
     // Raised synchronously on every real change, typed or assigned.
