@@ -27,9 +27,11 @@ void TestFormLifecycle::titlesAfterCreation_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("nazevVerze");
 
-    QTest::newRow("compiled version") << "1.0.0.36" << "Velorina 1.0.0.36";
+    QTest::newRow("compiled version") << "1.0.0.36"
+                                      << "Velorina 1.0.0.36";
     // An unreadable version leaves the space, so captions read "Velorina  - ...".
-    QTest::newRow("no version") << "" << "Velorina ";
+    QTest::newRow("no version") << ""
+                                << "Velorina ";
 }
 
 void TestFormLifecycle::titlesAfterCreation()

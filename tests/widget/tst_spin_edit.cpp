@@ -234,6 +234,45 @@ private slots:
         QCOMPARE(w.spin->text(), text);
     }
 
+    void decimalSeparatorFollowsTheLocale()
+    {
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+        Window w(0, 999, 3, true);
+        QLocale::setDefault(saved);
+        w.spin->lineEdit()->selectAll();
+        QTest::keyClicks(w.spin->lineEdit(), QStringLiteral("1.,"));
+        QCOMPARE(w.spin->text(), QStringLiteral("1,"));
+        QCOMPARE(w.spin->value(), 0);
+    }
+
+    void pasteWhileTyping_data()
+    {
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("digits") << "42"
+                                << "42";
+        QTest::newRow("cut to the maximum length") << "12345"
+                                                   << "123";
+        QTest::newRow("letters refused whole") << "4x"
+                                               << "7";
+    }
+    void pasteWhileTyping()
+    {
+        QFETCH(QString, clip);
+        QFETCH(QString, text);
+
+        Window w(0, 999, 3, true);
+        w.spin->setValue(7);
+        QGuiApplication::clipboard()->setText(clip);
+        w.spin->lineEdit()->selectAll();
+        QSignalSpy spy(w.spin, &SpinEdit::changed);
+        QTest::keyClick(w.spin->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.spin->text(), text);
+        QCOMPARE(spy.count(), text == QStringLiteral("7") ? 0 : 1);
+    }
+
     void typedValueOutOfRangeStaysUntilFocusLeaves()
     {
         Window w(0, 999, 3, true);
@@ -278,6 +317,8 @@ private slots:
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_U, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w.spin->text(), QStringLiteral("3"));
         QCOMPARE(spy.count(), 0);
 

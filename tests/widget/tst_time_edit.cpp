@@ -522,7 +522,11 @@ private slots:
         QTest::keyClick(&edit, Qt::Key_Backspace, Qt::ControlModifier); // delete word: refused
         QTest::keyClick(&edit, Qt::Key_Home);
         QTest::keyClick(&edit, Qt::Key_Delete, Qt::ControlModifier);
+        QTest::keyClick(&edit, Qt::Key_U, Qt::ControlModifier); // QLineEdit's "delete line"
+        QTest::keyClick(&edit, Qt::Key_K, Qt::ControlModifier);
+        QTest::keyClick(&edit, Qt::Key_Insert);
         QCOMPARE(edit.fieldText(), QStringLiteral("12:34.5"));
+        QCOMPARE(edit.text(), QStringLiteral("12:34.5"));
         QCOMPARE(spy.count(), 0);
     }
 };

@@ -20,7 +20,8 @@ QToolButton *makeStepButton(Qt::ArrowType arrow, QWidget *parent)
     button->setAutoRepeat(true);
     button->setAutoRepeatDelay(SpinEdit::RepeatDelayMs);
     button->setAutoRepeatInterval(SpinEdit::RepeatIntervalMs);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    // Two halves of a 26 px field: let them shrink below the style's own button size.
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     button->setFixedWidth(15);
     return button;
 }
