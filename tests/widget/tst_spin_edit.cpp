@@ -362,6 +362,29 @@ private slots:
         QVERIFY(w.spin->upButton()->focusPolicy() == Qt::NoFocus);
     }
 
+    void tabbingInKeepsTheCaret_data()
+    {
+        QTest::addColumn<bool>("selectOnEntry");
+        QTest::newRow("window's fields") << false;
+        QTest::newRow("QLineEdit's way") << true;
+    }
+    void tabbingInKeepsTheCaret()
+    {
+        QFETCH(bool, selectOnEntry);
+        Window w(0, 999, 3, true);
+        w.spin->setSelectOnEntry(selectOnEntry);
+        w.spin->setValue(123);
+        w.spin->lineEdit()->setCursorPosition(1);
+        if (!w.showActive())
+            QSKIP("the platform gives no active window");
+        w.other->setFocus();
+        QTest::keyClick(w.other, Qt::Key_Tab); // wraps round to the spin edit
+        QVERIFY(w.spin->lineEdit()->hasFocus());
+        QCOMPARE(w.spin->lineEdit()->hasSelectedText(), selectOnEntry);
+        if (!selectOnEntry)
+            QCOMPARE(w.spin->lineEdit()->cursorPosition(), 1);
+    }
+
     void heldButtonRepeats()
     {
         SpinEdit spin;

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <memory>
 
 namespace {
@@ -456,6 +457,35 @@ private slots:
         prepare(edit, QStringLiteral("12:34.5"), 4, 0);
         edit.setFieldText(QStringLiteral("00:00.0"));
         QCOMPARE(edit.cursorPosition(), 4);
+    }
+
+    void tabbingInKeepsTheCaret_data()
+    {
+        QTest::addColumn<bool>("selectOnEntry");
+        QTest::newRow("window's fields") << false;
+        QTest::newRow("QLineEdit's way") << true;
+    }
+    void tabbingInKeepsTheCaret()
+    {
+        QFETCH(bool, selectOnEntry);
+        QWidget window;
+        auto *before = new QLineEdit(&window);
+        auto *edit = new TimeEdit(&window);
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(edit);
+        edit->setSelectOnEntry(selectOnEntry);
+        prepare(*edit, QStringLiteral("12:34.5"), 4, 0);
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            QSKIP("the platform gives no active window");
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(edit->hasSelectedText(), selectOnEntry);
+        if (!selectOnEntry)
+            QCOMPARE(edit->cursorPosition(), 4);
     }
 
     void selection_data()

@@ -190,6 +190,18 @@ bool SpinEdit::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_edit) {
         if (event->type() == QEvent::KeyPress)
             return filterKey(static_cast<QKeyEvent *>(event));
+        if (event->type() == QEvent::FocusIn && !m_selectOnEntry && !m_refocusing) {
+            const auto reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                || reason == Qt::ShortcutFocusReason) {
+                // QLineEdit selects everything when tabbed into; a plain focus keeps the caret.
+                QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+                m_refocusing = true;
+                QCoreApplication::sendEvent(m_edit, &plain);
+                m_refocusing = false;
+                return true;
+            }
+        }
         if (event->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent *>(event)->reason();
             // Leaving the field for another control clamps a typed value; a menu or another

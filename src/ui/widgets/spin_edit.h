@@ -44,6 +44,11 @@ public:
     void stepUp() { setValue(value() + m_increment); }
     void stepDown() { setValue(value() - m_increment); }
 
+    // Whether entering the field with Tab selects its text, as QLineEdit does; off by
+    // default, since the window's fields keep their caret on entry.
+    void setSelectOnEntry(bool select) { m_selectOnEntry = select; }
+    bool selectOnEntry() const { return m_selectOnEntry; }
+
     QLineEdit *lineEdit() const { return m_edit; }
     QToolButton *upButton() const { return m_up; }
     QToolButton *downButton() const { return m_down; }
@@ -68,4 +73,6 @@ private:
     int m_max = 100;
     int m_increment = 1;
     bool m_typing = true;
+    bool m_selectOnEntry = false;
+    bool m_refocusing = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -213,6 +214,23 @@ void TimeEdit::pasteFromClipboard(QClipboard::Mode mode)
 {
     if (!isReadOnly())
         typeDigits(QGuiApplication::clipboard()->text(mode));
+}
+
+bool TimeEdit::selectsOnEntry(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason;
+}
+
+void TimeEdit::focusInEvent(QFocusEvent *event)
+{
+    if (m_selectOnEntry || !selectsOnEntry(event->reason())) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    // QLineEdit selects everything when tabbed into; a plain focus keeps the caret.
+    QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&plain);
 }
 
 void TimeEdit::keyPressEvent(QKeyEvent *event)

@@ -45,11 +45,17 @@ public:
     // "select-all", as in QLineEdit's own menu.
     QMenu *createFieldMenu();
 
+    // Whether entering the field with Tab selects its text, as QLineEdit does; off by
+    // default, since the window's fields keep their caret on entry.
+    void setSelectOnEntry(bool select) { m_selectOnEntry = select; }
+    bool selectOnEntry() const { return m_selectOnEntry; }
+
 Q_SIGNALS:
     // Raised synchronously on every real change, typed or assigned.
     void fieldTextChanged();
 
 protected:
+    void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -57,6 +63,7 @@ protected:
 
 private:
     static bool isSeparator(int index) { return index == 2 || index == 5; }
+    static bool selectsOnEntry(Qt::FocusReason reason);
     static QString display(const QString &text);
 
     // Writes the digits of `digits` from the selection start or caret on, clearing the
@@ -73,4 +80,5 @@ private:
     QString m_text;
     bool m_showing = false;
     bool m_insideBaseKey = false;
+    bool m_selectOnEntry = false;
 };
