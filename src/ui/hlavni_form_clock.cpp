@@ -1,8 +1,106 @@
 #include "ui/hlavni_form.h"
 
-// Run control and the tick: filled in by the clock work.
-void THlavniForm::PStart() { }
-void THlavniForm::PStop() { }
-void THlavniForm::PStartStop() { }
-void THlavniForm::StartStopClick() { PStartStop(); }
-void THlavniForm::Timer1Timer() { }
+#include "clock/clock_text.h"
+#include "clock/run_control.h"
+#include "platform/message_box.h"
+#include "platform/sound_cues.h"
+#include "ui/widgets/check_box.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/time_edit.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+const QString kStart = QStringLiteral("START");
+const QString kStop = QStringLiteral("STOP");
+const QString kTitleSeparator = QStringLiteral(" - ");
+} // namespace
+
+void THlavniForm::PStart()
+{
+    timeBase.CasStartu = timeBase.CasovacAkt();
+    timeBase.ZakladDesetin = CasTextNaDesetiny(MaskEditStartCas->fieldText());
+    timeBase.prohlednoDesetin = -1;
+    Timer1->start();
+    StartStop->setText(kStop);
+    ComboBoxTypCasu->setEnabled(false);
+    MaskEditStartCas->setEnabled(false);
+    MaskEditStartCas->setReadOnly(true);
+    Pozpatku->setEnabled(false);
+}
+
+void THlavniForm::PStop()
+{
+    Timer1->stop();
+    StartStop->setText(kStart);
+    ComboBoxTypCasu->setEnabled(true);
+    MaskEditStartCas->setEnabled(true);
+    MaskEditStartCas->setReadOnly(false);
+    Pozpatku->setEnabled(true);
+    Cas->setCaption(MaskEditStartCas->fieldText());
+    setApplicationTitle(MaskEditStartCas->fieldText() + kTitleSeparator + NazevAplikace);
+    processMessages();
+}
+
+void THlavniForm::PStartStop()
+{
+    if (StartStop->text() == kStart) {
+        m_services.sounds->play(QStringLiteral("ding"));
+        PStart();
+    } else {
+        m_services.sounds->play(QStringLiteral("chord"));
+        PStop();
+    }
+}
+
+void THlavniForm::StartStopClick()
+{
+    PStartStop();
+}
+
+void THlavniForm::Timer1Timer()
+{
+    const QString startText = MaskEditStartCas->fieldText();
+    const QString separator1 = startText.mid(2, 1);
+    const QString separator2 = startText.mid(5, 1);
+
+    // The value comes from the start stamp alone, so a late tick never slows the clock. A
+    // tick that comes too late to see the stop text shows the stop text all the same.
+    const bool countsDown = Pozpatku->isChecked();
+    const qint64 tenths = tenthsToShow(timeBase.ZakladDesetin, countsDown,
+        timeBase.prohlednoDesetin, elapsedTenths(timeBase.CasovacRozdil()),
+        MaskEditStopCas->fieldText(), separator1, separator2);
+    timeBase.prohlednoDesetin = tenths;
+    const ClockText text = DesetinyNaCasText(
+        runningValue(timeBase.ZakladDesetin, tenths, countsDown), separator1, separator2);
+
+    if (MaskEditStartCas->fieldText() != text.full) {
+        MaskEditStartCas->setFieldText(text.full);
+        // The tenths keep moving even while the message loop is busy.
+        MaskEditStartCas->repaint();
+    }
+    if (Cas->caption() != text.shortText) {
+        Cas->setCaption(text.shortText);
+        setApplicationTitle(text.shortText + kTitleSeparator + NazevAplikace);
+        processMessages();
+    }
+    if (text.full != MaskEditStopCas->fieldText())
+        return;
+
+    // The end of the period.
+    const int ended = ComboBoxTypCasu->currentIndex();
+    const QString suffix = koncovkaKonce(ended);
+    PStop();
+    m_services.sounds->play(QStringLiteral("tada"));
+    if (isMinimized())
+        showNormal();
+    // The window manager may refuse, for instance while a dialog of ours is open; the
+    // notice follows all the same.
+    raise();
+    activateWindow();
+    m_services.messages->show(
+        this, QStringLiteral("KONEC") + suffix, NazevAplikace, MessageBoxFlags::SystemModal);
+    PrechodPoKonci(ended);
+}
