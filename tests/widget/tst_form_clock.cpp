@@ -88,9 +88,8 @@ void TestFormClock::tick_data()
                                            << "00:00";
     QTest::newRow("12:34.5 at once") << "12:34.5" << false << qint64(0) << "12:34.5"
                                      << "12:34";
-    QTest::newRow("many cycles later")
-        << "00:00.0" << false << qint64(3 * 6000000 + 4567) << "00:04.5"
-        << "00:04";
+    QTest::newRow("a late tick") << "00:00.0" << false << qint64(2700000 + 4567) << "45:04.5"
+                                 << "45:04";
 }
 
 void TestFormClock::tick()
@@ -280,9 +279,11 @@ void TestFormClock::aStopTextAlreadyPassedComesRoundACycleLater()
     // A full cycle of 100 minutes later, jumped over by a late tick.
     tickAt(fixture, 6000000 + 2500);
     QVERIFY(fixture.messages.shown.isEmpty());
+    QString bigClock;
+    fixture.messages.whileOpen = [&] { bigClock = form.Cas->caption(); };
     tickAt(fixture, 6000000 + 3700);
     QCOMPARE(fixture.messages.shown.size(), 1);
-    QCOMPARE(form.Cas->caption(), QStringLiteral("00:03.0"));
+    QCOMPARE(bigClock, QStringLiteral("00:03.0"));
 }
 
 void TestFormClock::stopTextEditedWhileRunning()

@@ -234,9 +234,13 @@ void TestFormKinds::correctsWrittenTexts()
 
     field->setFieldText(written);
     QCOMPARE(field->fieldText(), text);
-    if (selectionStart >= 0) {
+    if (selectionStart == 7) {
+        // Nothing follows the tenths: the caret stands at the end.
+        QVERIFY(!field->hasSelectedText());
+        QCOMPARE(field->cursorPosition(), 7);
+    } else if (selectionStart >= 0) {
         QCOMPARE(field->selectionStart(), selectionStart);
-        QCOMPARE(field->selectionLength(), selectionStart < 7 ? 1 : 0);
+        QCOMPARE(field->selectionLength(), 1);
     }
     // Only the start field shows a stopped clock's text elsewhere.
     const QString bigClock = startField ? text : QStringLiteral("00:00.0");
