@@ -295,6 +295,33 @@ private Q_SLOTS:
         QCOMPARE(b.children[2]->geometry(), QRect(780, 3, 210, 20));
     }
 
+    void resizeHandlerSeesTheNewLayout()
+    {
+        // The container's own resize handler runs after its children are laid out, even
+        // when the layout was just invalidated and waits for activation.
+        class Container : public QWidget
+        {
+        public:
+            QWidget *child = nullptr;
+            QList<QRect> seen;
+
+        protected:
+            void resizeEvent(QResizeEvent *) override { seen.append(child->geometry()); }
+        } container;
+        container.resize(918, 225);
+        auto *placement = new Placement(&container, 1);
+        container.child = new QWidget(&container);
+        container.child->setGeometry(1, 1, 916, 223);
+        placement->place(container.child, Align::Client);
+        container.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&container));
+        container.seen.clear();
+
+        placement->invalidate();
+        container.resize(1000, 300);
+        QCOMPARE(container.seen, QList<QRect> { QRect(1, 1, 998, 298) });
+    }
+
     void minimumSize_data()
     {
         QTest::addColumn<int>("barWidth");

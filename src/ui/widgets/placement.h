@@ -29,6 +29,10 @@ constexpr int TopOnly = Top;
 // rectangle, measured against the rectangle and container size they had when placed. When
 // code moves or resizes such a child, its new rectangle becomes the reference, measured
 // against the container's size at that moment.
+//
+// The container's minimum size follows its docked children's minimum sizes and extents. For
+// a window, give its own least size through setMinimumContainerSize(), not
+// QWidget::setMinimumSize(), which would keep the children from raising it.
 class Placement : public QLayout
 {
     Q_OBJECT
