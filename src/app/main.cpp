@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/sound_cues.h"
 #include "platform/version.h"
+#include "ui/classic_style.h"
 #include "ui/hlavni_form.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ private:
 
 int main(int argc, char *argv[])
 {
+    useClassicStyle(argc, argv);
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Velorina"));
     Application::setQuitOnLastWindowClosed(true);

@@ -325,6 +325,9 @@ const Caption kHints[] = {
         "nahoru]/CTRL-[šipka dolů]" },
 };
 
+// The display labels keep their bounds; the small captions are sized to their text, so
+// where a stand-in font draws wider than the original they widen to the right.
+enum class Size { Fixed, ToText };
 struct LabelLook
 {
     const char *name;
@@ -332,27 +335,28 @@ struct LabelLook
     Label::Layout layout;
     bool transparent;
     bool wordWrap;
+    Size size;
 };
 const LabelLook kLabels[] = {
-    { "SkoreDomaci", Qt::AlignLeft, Label::Layout::Center, false, false },
-    { "SkoreHoste", Qt::AlignRight, Label::Layout::Center, false, false },
-    { "CastUtkani", Qt::AlignHCenter, Label::Layout::Top, true, false },
-    { "Cas", Qt::AlignHCenter, Label::Layout::Center, false, false },
-    { "TrestySetyDomaci", Qt::AlignLeft, Label::Layout::Top, true, false },
-    { "TrestySetyHoste", Qt::AlignRight, Label::Layout::Top, true, false },
-    { "LabelStartCas", Qt::AlignLeft, Label::Layout::Top, true, false },
-    { "LabelStopCas", Qt::AlignLeft, Label::Layout::Top, true, false },
-    { "LabelTimeoutyDomaci", Qt::AlignLeft, Label::Layout::Top, true, false },
-    { "LabelTrestySetyDomaci", Qt::AlignLeft, Label::Layout::Top, true, true },
-    { "LabelSkoreDomaci", Qt::AlignLeft, Label::Layout::Top, true, false },
-    { "LabelTimeoutyHoste", Qt::AlignLeft, Label::Layout::Top, true, false },
-    { "LabelTrestySetyHoste", Qt::AlignLeft, Label::Layout::Top, true, true },
-    { "LabelSkoreHoste", Qt::AlignLeft, Label::Layout::Top, true, false },
-    { "LabelBarvaCastUtkani", Qt::AlignLeft, Label::Layout::Top, true, false },
-    { "LabelBarvaCislice", Qt::AlignLeft, Label::Layout::Top, true, false },
-    { "LabelBarvaTrestySety", Qt::AlignLeft, Label::Layout::Top, true, true },
-    { "LabelBarvaTimeouty", Qt::AlignLeft, Label::Layout::Top, true, false },
-    { "LabelBarvaPozadi", Qt::AlignLeft, Label::Layout::Top, true, false },
+    { "SkoreDomaci", Qt::AlignLeft, Label::Layout::Center, false, false, Size::Fixed },
+    { "SkoreHoste", Qt::AlignRight, Label::Layout::Center, false, false, Size::Fixed },
+    { "CastUtkani", Qt::AlignHCenter, Label::Layout::Top, true, false, Size::Fixed },
+    { "Cas", Qt::AlignHCenter, Label::Layout::Center, false, false, Size::Fixed },
+    { "TrestySetyDomaci", Qt::AlignLeft, Label::Layout::Top, true, false, Size::Fixed },
+    { "TrestySetyHoste", Qt::AlignRight, Label::Layout::Top, true, false, Size::Fixed },
+    { "LabelStartCas", Qt::AlignLeft, Label::Layout::Top, true, false, Size::ToText },
+    { "LabelStopCas", Qt::AlignLeft, Label::Layout::Top, true, false, Size::ToText },
+    { "LabelTimeoutyDomaci", Qt::AlignLeft, Label::Layout::Top, true, false, Size::ToText },
+    { "LabelTrestySetyDomaci", Qt::AlignLeft, Label::Layout::Top, true, true, Size::ToText },
+    { "LabelSkoreDomaci", Qt::AlignLeft, Label::Layout::Top, true, false, Size::ToText },
+    { "LabelTimeoutyHoste", Qt::AlignLeft, Label::Layout::Top, true, false, Size::ToText },
+    { "LabelTrestySetyHoste", Qt::AlignLeft, Label::Layout::Top, true, true, Size::ToText },
+    { "LabelSkoreHoste", Qt::AlignLeft, Label::Layout::Top, true, false, Size::ToText },
+    { "LabelBarvaCastUtkani", Qt::AlignLeft, Label::Layout::Top, true, false, Size::ToText },
+    { "LabelBarvaCislice", Qt::AlignLeft, Label::Layout::Top, true, false, Size::ToText },
+    { "LabelBarvaTrestySety", Qt::AlignLeft, Label::Layout::Top, true, true, Size::ToText },
+    { "LabelBarvaTimeouty", Qt::AlignLeft, Label::Layout::Top, true, false, Size::ToText },
+    { "LabelBarvaPozadi", Qt::AlignLeft, Label::Layout::Top, true, false, Size::ToText },
 };
 
 struct SpinSettings
@@ -502,6 +506,10 @@ void THlavniForm::createLayout()
         label->setAlignment(look.horizontal, look.layout);
         label->setTransparent(look.transparent);
         label->setWordWrap(look.wordWrap);
+        if (look.size == Size::ToText && !look.wordWrap) {
+            const int wide = label->fontMetrics().horizontalAdvance(label->caption());
+            label->resize(qMax(label->width(), wide), label->height());
+        }
     }
     for (const SpinSettings &settings : kSpinEdits) {
         auto *spin = qobject_cast<SpinEdit *>(find(settings.name));

@@ -114,6 +114,10 @@ const Node kTree[] = {
     { "PanelBarvaPozadi", "Panel", "GroupBoxBarva", { 154, 33, 33, 15 }, true },
 };
 
+const QStringList kSizedToText = { "LabelStartCas", "LabelStopCas", "LabelTimeoutyDomaci",
+    "LabelSkoreDomaci", "LabelTimeoutyHoste", "LabelSkoreHoste", "LabelBarvaCastUtkani",
+    "LabelBarvaCislice", "LabelBarvaTimeouty", "LabelBarvaPozadi" };
+
 // Rounds a × b / c to the nearest integer, halves away from zero, as the placement does.
 int mulDiv(int a, int b, int c)
 {
@@ -215,6 +219,11 @@ private Q_SLOTS:
         QWidget *widget = found.first();
         QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), kind);
         QCOMPARE(widget->parentWidget()->objectName(), parent);
+        // Captions sized to their text widen to the right where the stand-in font needs it.
+        auto *label = qobject_cast<Label *>(widget);
+        if (label && kSizedToText.contains(name))
+            bounds.setWidth(
+                qMax(bounds.width(), label->fontMetrics().horizontalAdvance(label->caption())));
         QCOMPARE(widget->geometry(), bounds);
         QCOMPARE(widget->isVisibleTo(&form), shown);
     }
@@ -476,6 +485,9 @@ private Q_SLOTS:
         QTest::newRow("LabelTrestySetyHoste") << int(Qt::AlignLeft) << false << true << true;
         QTest::newRow("LabelBarvaTrestySety") << int(Qt::AlignLeft) << false << true << true;
         QTest::newRow("LabelBarvaCislice") << int(Qt::AlignLeft) << false << true << false;
+        QTest::newRow("LabelTimeoutyDomaci") << int(Qt::AlignLeft) << false << true << false;
+        QTest::newRow("LabelStartCas") << int(Qt::AlignLeft) << false << true << false;
+        QTest::newRow("LabelBarvaTimeouty") << int(Qt::AlignLeft) << false << true << false;
     }
     void labels()
     {
@@ -490,6 +502,13 @@ private Q_SLOTS:
         QCOMPARE(label->layout() == Label::Layout::Center, centred);
         QCOMPARE(label->isTransparent(), transparent);
         QCOMPARE(label->wordWrap(), wordWrap);
+        // Whatever the font, the caption fits: a line, or each word of a wrapped caption.
+        const QStringList lines = wordWrap
+            ? label->caption().split(QLatin1Char(' '), Qt::SkipEmptyParts)
+            : QStringList { label->caption() };
+        for (const QString &line : lines)
+            QVERIFY2(
+                label->fontMetrics().horizontalAdvance(line) <= label->width(), qPrintable(line));
     }
 
     // Later siblings lie over earlier ones: the period number over the scores, the counts of
