@@ -5,7 +5,9 @@
 #include "platform/message_box.h"
 #include "platform/process_setup.h"
 #include "ui/widgets/spin_edit.h"
+#include "ui/widgets/image.h"
 #include "ui/widgets/label.h"
+#include "ui/widgets/speed_button.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -65,6 +67,9 @@ void THlavniForm::FormCreate()
     PBarvaTrestySety(TrestySetyDomaci->fontColor());
     PBarvaTimeouty(Qt::white);
     PBarvaPozadi(palette().color(QPalette::Button));
+    // The control panel starts shown, its small button offering to hide it.
+    SpeedButtonSchovatObnovit->setGlyph(ImageSchovat->picture());
+    SpeedButtonSchovatObnovit->setTag(0);
 
     raiseProcessPriority();
 

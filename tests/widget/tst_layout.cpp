@@ -976,6 +976,25 @@ private Q_SLOTS:
             restorePicture());
     }
 
+    // The hide button starts with the cross, its white see-through.
+    void hideButtonStartsWithTheCross()
+    {
+        THlavniForm &form = freshWindow(false);
+        QCOMPARE(form.SpeedButtonSchovatObnovit->tag(), 0);
+        const QImage glyph = form.SpeedButtonSchovatObnovit->glyph().toImage().convertToFormat(
+            QImage::Format_ARGB32);
+        const QImage cross = hidePicture();
+        QCOMPARE(glyph.size(), cross.size());
+        for (int y = 0; y < 7; ++y) {
+            for (int x = 0; x < 7; ++x) {
+                if (cross.pixel(x, y) == qRgb(0, 0, 0))
+                    QCOMPARE(glyph.pixel(x, y), qRgba(0, 0, 0, 255));
+                else
+                    QCOMPARE(qAlpha(glyph.pixel(x, y)), 0);
+            }
+        }
+    }
+
     void saveGlyph()
     {
         const QImage strip = saveGlyphStrip();
