@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -486,6 +487,29 @@ private slots:
         QCOMPARE(edit->hasSelectedText(), selectOnEntry);
         if (!selectOnEntry)
             QCOMPARE(edit->cursorPosition(), 4);
+    }
+
+    void enterIsLeftToTheWindow()
+    {
+        QWidget window;
+        auto *edit = new TimeEdit(&window);
+        QList<int> reached;
+        struct Watcher : QObject
+        {
+            QList<int> *keys;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::KeyPress)
+                    keys->append(static_cast<QKeyEvent *>(event)->key());
+                return false;
+            }
+        } watcher;
+        watcher.keys = &reached;
+        window.installEventFilter(&watcher);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClicks(edit, QStringLiteral("1a")); // taken or refused, not passed on
+        QCOMPARE(reached, (QList<int> { Qt::Key_Return, Qt::Key_Enter }));
     }
 
     void selection_data()
