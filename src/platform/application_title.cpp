@@ -51,7 +51,11 @@ void setApplicationTitle(QWidget *window, const QString &title)
     const WId id = window->internalWinId();
     if (!id)
         return;
-    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    // The offscreen platform answers to the X11 interface too, without a connection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection())
         writeIconName(x11->connection(), xcb_window_t(id), title);
 #endif
 }

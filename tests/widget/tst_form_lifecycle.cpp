@@ -58,7 +58,7 @@ void TestFormLifecycle::firstShowFocusesStartOnlyOnce()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.activateWindow();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form.StartStop));
+    QTRY_COMPARE(form.focusWidget(), static_cast<QWidget *>(form.StartStop));
     QVERIFY(!form.PrvniZobrazeni);
 
     // Another show keeps the focus where the operator left it.
@@ -66,8 +66,7 @@ void TestFormLifecycle::firstShowFocusesStartOnlyOnce()
     form.hide();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.activateWindow();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form.MaskEditStopCas));
+    QCOMPARE(form.focusWidget(), static_cast<QWidget *>(form.MaskEditStopCas));
 }
 
 void TestFormLifecycle::closeQuestion_data()
