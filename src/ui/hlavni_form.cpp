@@ -4,10 +4,13 @@
 #include "platform/hotkeys.h"
 #include "platform/message_box.h"
 #include "platform/process_setup.h"
-#include "ui/widgets/spin_edit.h"
+#include "ui/widgets/color_dialog.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/label.h"
+#include "ui/widgets/panel.h"
+#include "ui/widgets/shape.h"
 #include "ui/widgets/speed_button.h"
+#include "ui/widgets/spin_edit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -15,6 +18,7 @@
 #include <QSessionManager>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 THlavniForm *HlavniForm = nullptr;
 
@@ -61,12 +65,26 @@ void THlavniForm::FormCreate()
     // The size field starts from the clock's design font; the design value matches, so this
     // normally changes nothing and raises nothing.
     SpinEditVelikost->setValue(Cas->font().pointSize());
-    // Each swatch and dialog starts with what the display shows at design time.
-    PBarvaCastUtkani(CastUtkani->fontColor());
-    PBarvaCislice(palette().color(QPalette::WindowText));
-    PBarvaTrestySety(TrestySetyDomaci->fontColor());
-    PBarvaTimeouty(Qt::white);
-    PBarvaPozadi(palette().color(QPalette::Button));
+    // Each swatch and dialog starts with what the display shows at design time; the display
+    // itself keeps its design colours until the settings load applies the configured ones.
+    const std::pair<Panel *, ColorDialog *> swatches[] = {
+        { PanelBarvaCastUtkani, DialogBarvaCastUtkani },
+        { PanelBarvaCislice, DialogBarvaCislice },
+        { PanelBarvaTrestySety, DialogBarvaTrestySety },
+        { PanelBarvaTimeouty, DialogBarvaTimeouty },
+        { PanelBarvaPozadi, DialogBarvaPozadi },
+    };
+    const QColor shown[] = {
+        CastUtkani->fontColor(),
+        PanelSkoreCas->palette().color(QPalette::WindowText),
+        TrestySetyDomaci->fontColor(),
+        ShapeDomaci[1]->brushColor(),
+        PanelSkoreCas->color(),
+    };
+    for (int i = 0; i < 5; ++i) {
+        swatches[i].first->setColor(shown[i]);
+        swatches[i].second->setColor(shown[i]);
+    }
     // The control panel starts shown, its small button offering to hide it.
     SpeedButtonSchovatObnovit->setGlyph(ImageSchovat->picture());
     SpeedButtonSchovatObnovit->setTag(0);
