@@ -135,6 +135,8 @@ def test_hidden_control_panel_is_a_band_of_the_background():
         shot.save("display-panel-hidden")
         assert share_of(shot, (2, top + 2, button_x - 8, 10), SLATE) == 1.0
 
+        # Off the button first: a synchronous move to where the pointer already is never ends.
+        harness.xdotool("mousemove", 0, 0)
         app.click(button_x, button_y)
         harness.wait_until(lambda: share_of(app.screenshot(), band, SLATE) < 0.05, 20, "the control panel back")
 

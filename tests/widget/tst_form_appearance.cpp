@@ -1,5 +1,6 @@
 #include "support/fakes.h"
 #include "ui/widgets/color_dialog.h"
+#include "ui/widgets/glyph.h"
 #include "ui/widgets/group_box.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/label.h"
@@ -177,9 +178,14 @@ void showAndWait(THlavniForm &form)
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 }
 
-QImage pictureOf(const QPixmap &pixmap)
+// Whether the button shows the picture of the holder, as a button draws pictures.
+bool showsPictureOf(SpeedButton *button, Image *holder)
 {
-    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    const auto pixels = [](const QPixmap &pixmap) {
+        return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    return !holder->picture().isNull()
+        && pixels(button->glyph()) == pixels(transparentGlyph(holder->picture()));
 }
 
 } // namespace
@@ -189,10 +195,8 @@ void TestFormAppearance::buttonStartsOfferingToHide()
     FormFixture fixture;
     THlavniForm &form = fixture.create();
     QCOMPARE(form.SpeedButtonSchovatObnovit->tag(), 0);
-    QVERIFY(!form.ImageSchovat->picture().isNull());
-    QCOMPARE(pictureOf(form.SpeedButtonSchovatObnovit->glyph()),
-        pictureOf(form.ImageSchovat->picture()));
-    QVERIFY(pictureOf(form.ImageSchovat->picture()) != pictureOf(form.ImageObnovit->picture()));
+    QVERIFY(showsPictureOf(form.SpeedButtonSchovatObnovit, form.ImageSchovat));
+    QVERIFY(!showsPictureOf(form.SpeedButtonSchovatObnovit, form.ImageObnovit));
 }
 
 void TestFormAppearance::operations_data()
@@ -442,8 +446,7 @@ void TestFormAppearance::hideAndRestore()
     QVERIFY(form.GroupBoxHodnoty->isHidden());
     QVERIFY(form.GroupBoxNastaveni->isHidden());
     QCOMPARE(form.PanelOvladani->color(), form.PanelBarvaPozadi->color());
-    QCOMPARE(pictureOf(form.SpeedButtonSchovatObnovit->glyph()),
-        pictureOf(form.ImageObnovit->picture()));
+    QVERIFY(showsPictureOf(form.SpeedButtonSchovatObnovit, form.ImageObnovit));
     QVERIFY(form.SpeedButtonSchovatObnovit->isVisible());
     QCOMPARE(form.PanelOvladani->geometry(), panel);
 
@@ -453,8 +456,7 @@ void TestFormAppearance::hideAndRestore()
     QVERIFY(form.GroupBoxHodnoty->isVisible());
     QVERIFY(form.GroupBoxNastaveni->isVisible());
     QCOMPARE(form.PanelOvladani->color(), windowColour);
-    QCOMPARE(pictureOf(form.SpeedButtonSchovatObnovit->glyph()),
-        pictureOf(form.ImageSchovat->picture()));
+    QVERIFY(showsPictureOf(form.SpeedButtonSchovatObnovit, form.ImageSchovat));
     QCOMPARE(form.PanelOvladani->geometry(), panel);
 }
 
