@@ -76,7 +76,7 @@ void THlavniForm::FormCreate()
     };
     const QColor shown[] = {
         CastUtkani->fontColor(),
-        PanelSkoreCas->palette().color(QPalette::WindowText),
+        PanelSkoreCas->fontColor(),
         TrestySetyDomaci->fontColor(),
         ShapeDomaci[1]->brushColor(),
         PanelSkoreCas->color(),
