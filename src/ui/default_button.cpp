@@ -34,7 +34,9 @@ bool DefaultButton::eventFilter(QObject *watched, QEvent *event)
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers held
         = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (!enter || held != Qt::NoModifier)
+    // A popup of a field (a drop-down list) is a window of its own and keeps its Enter.
+    auto *receiver = qobject_cast<QWidget *>(watched);
+    if (!enter || held != Qt::NoModifier || !receiver || receiver->window() != m_window)
         return QObject::eventFilter(watched, event);
     QPushButton *button = target();
     if (!button)

@@ -19,6 +19,7 @@
 #include "ui/widgets/splitter.h"
 #include "ui/widgets/time_edit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -878,6 +879,22 @@ private Q_SLOTS:
         form.StartStop->setEnabled(true);
         QTest::keyClick(&form, Qt::Key_Return);
         QCOMPARE(start.size(), 1);
+    }
+
+    // The open list of kinds keeps its Enter: it picks the kind, START stays untouched.
+    void enterInTheOpenListPicks()
+    {
+        THlavniForm &form = freshWindow();
+        QSignalSpy start(form.StartStop, &QPushButton::clicked);
+        QSignalSpy picked(form.ComboBoxTypCasu, &QComboBox::activated);
+        form.ComboBoxTypCasu->showPopup();
+        QAbstractItemView *list = form.ComboBoxTypCasu->view();
+        QTRY_VERIFY(list->isVisible());
+        list->setCurrentIndex(list->model()->index(2, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(start.size(), 0);
+        QCOMPARE(picked.size(), 1);
+        QCOMPARE(picked.first().first().toInt(), 2);
     }
 
     // The bands follow the window; the group boxes stay at the left; the timeout rows and
