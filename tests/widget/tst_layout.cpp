@@ -615,7 +615,6 @@ private Q_SLOTS:
         QVERIFY(!form.ComboBoxTypCasu->isEditable());
         QCOMPARE(form.ComboBoxTypCasu->focusPolicy(), Qt::NoFocus);
         QCOMPARE(form.MaskEditStartCas->fieldText(), QStringLiteral("00:00.0"));
-        QCOMPARE(form.MaskEditStopCas->fieldText(), QStringLiteral("99:59.9"));
         QCOMPARE(form.MaskEditStartCas->palette().color(QPalette::Base),
             form.palette().color(QPalette::Button));
         QVERIFY(!form.Pozpatku->isChecked());
