@@ -1,5 +1,6 @@
 #include "settings/settings_path.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -53,4 +54,11 @@ bool settingsFileExists(const QString &settingsPath)
 {
     const QFileInfo info(settingsPath);
     return info.exists() && !info.isDir();
+}
+
+void prepareSettingsFolder(const QString &settingsPath)
+{
+    const QString folder = QFileInfo(settingsPath).absolutePath();
+    if (folder == QFileInfo(userSettingsFolder()).absoluteFilePath())
+        QDir().mkpath(folder);
 }

@@ -34,3 +34,7 @@ QString userSettingsFolder();
 
 // Whether a settings file exists at the path; a folder of that name does not count.
 bool settingsFileExists(const QString &settingsPath);
+
+// Creates the user's settings folder when the file lives there and the folder is not there
+// yet; any other folder is left to exist or not, as the operator made it.
+void prepareSettingsFolder(const QString &settingsPath);

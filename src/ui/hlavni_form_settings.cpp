@@ -1,5 +1,185 @@
+#include "clock/error.h"
+#include "platform/message_box.h"
+#include "scoreboard/digit_size.h"
+#include "settings/color_text.h"
+#include "settings/ini_file.h"
+#include "settings/settings_path.h"
+#include "settings/settings_values.h"
+#include "settings/text_forms.h"
+#include "settings/writable_path.h"
 #include "ui/hlavni_form.h"
+#include "ui/widgets/check_box.h"
+#include "ui/widgets/panel.h"
+#include "ui/widgets/placement.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/widgets/splitter.h"
+#include "ui/widgets/time_edit.h"
 
-// Settings: filled in by the settings work.
-void THlavniForm::NacteniINI() { }
-void THlavniForm::BitBtnNastaveniUlozitClick() { }
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+const QString kDash = QStringLiteral(" - ");
+
+QColor colorOf(Barva barva)
+{
+    return QColor(int(barva & 0xff), int((barva >> 8) & 0xff), int((barva >> 16) & 0xff));
+}
+
+Barva barvaOf(const QColor &color)
+{
+    return Barva(color.red()) | Barva(color.green()) << 8 | Barva(color.blue()) << 16;
+}
+
+QString titulekOkna(const QString &nazevVerze, const QString &cestaIni, const QStringList &args)
+{
+    QString title = nazevVerze + kDash + settingsCaptionName(cestaIni, args);
+    if (!settingsFileExists(cestaIni))
+        title += QStringLiteral(" (nenalezen)");
+    return title;
+}
+
+// A place saved while a second monitor was attached may lie off every screen now; the
+// window then opens at the default place on the primary screen, keeping its size.
+QPoint visiblePlace(const QPoint &place, const QSize &size)
+{
+    const QRect window(place, size);
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return place;
+    for (const QScreen *screen : screens) {
+        if (screen->geometry().intersects(window))
+            return place;
+    }
+    return QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(30, 30);
+}
+
+} // namespace
+
+void THlavniForm::NacteniINI()
+{
+    const QStringList &arguments = m_environment.arguments;
+    CestaINI = settingsFilePath(
+        m_environment.programPath, arguments, userSettingsFolder(), isWritablePath);
+    TitulekOkna = titulekOkna(NazevVerze, CestaINI, arguments);
+    setWindowTitle(TitulekOkna);
+
+    const NactenaNastaveni n = nactiNastaveni(IniFile(CestaINI));
+    HraCas = n.HraCas;
+    HraPozpatkuAN = n.HraPozpatkuAN;
+    TimeoutCas = n.TimeoutCas;
+    TimeoutPozpatkuAN = n.TimeoutPozpatkuAN;
+    PrestavkaCas = n.PrestavkaCas;
+    PrestavkaPozpatkuAN = n.PrestavkaPozpatkuAN;
+
+    NaplneniZaznamu();
+
+    // The position is the frame's, the size the client area's; the window's minimum size
+    // still applies.
+    resize(n.OknoSirka, n.OknoVyska);
+    move(visiblePlace(QPoint(n.OknoPoziceX, n.OknoPoziceY), size()));
+
+    // The splitter's least width bounds the display area and with it the window: from now on
+    // the client area is never narrower than the width read.
+    Splitter1->setMinimumBarWidth(n.OknoSirka - 2 * Splitter1->x());
+
+    // The clock band fills what the score band and the splitter leave, so a height given to
+    // it yields to that fill at once and the splitter stays where the layout put it.
+    PanelCas->resize(PanelCas->width(), qMax(n.OknoCasVyska, Nastaveni::MinimalniCasVyska));
+    if (QLayout *bands = PanelSkoreCas->layout()) {
+        bands->invalidate();
+        bands->activate();
+    }
+
+    SpinEditVelikost->setValue(clampDigitSize(n.Velikost));
+
+    PBarvaCastUtkani(colorOf(n.BarvaCast));
+    PBarvaCislice(colorOf(n.BarvaCislice));
+    PBarvaTrestySety(colorOf(n.BarvaTrestySety));
+    PBarvaTimeouty(colorOf(n.BarvaTimeouty));
+    PBarvaPozadi(colorOf(n.BarvaPozadi));
+}
+
+void THlavniForm::BitBtnNastaveniUlozitClick()
+{
+    MessageBoxService &boxes = *m_services.messages;
+    const QString informace = NazevVerze + kDash + QStringLiteral("informace");
+    if (Timer1->isActive()) {
+        boxes.show(this,
+            QStringLiteral("Uložit aktuální časové hodnoty (hra, timeout, přestávka) a nastavení "
+                           "lze pouze při zastaveném čase!"),
+            informace, MessageBoxFlags::IconWarning);
+        return;
+    }
+    const int answer = boxes.show(this,
+        QStringLiteral("Chcete opravdu uložit aktuální časové hodnoty (hra, timeout, přestávka) "
+                       "a nastavení?"),
+        NazevVerze + kDash + QStringLiteral("dotaz"),
+        MessageBoxFlags::YesNo + MessageBoxFlags::IconQuestion);
+    if (answer != MessageBoxResult::Yes)
+        return;
+
+    ZaznamTypu *const records[] = { &ZaznamTimeout, &ZaznamHra, &ZaznamPrestavka };
+    const int kind = ComboBoxTypCasu->currentIndex();
+    if (kind >= 0 && kind < 3) {
+        ZaznamTypu &record = *records[kind];
+        record.Pozpatku = Pozpatku->isChecked();
+        record.Delka
+            = record.Pozpatku ? MaskEditStartCas->fieldText() : MaskEditStopCas->fieldText();
+    }
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<Error> failure;
+    try {
+        using namespace Nastaveni;
+        prepareSettingsFolder(CestaINI);
+        IniFile ini(CestaINI);
+        HraCas = ZaznamHra.Delka;
+        ini.writeString(Sekce, Nastaveni::HraCas, HraCas);
+        HraPozpatkuAN = ZaznamHra.Pozpatku;
+        ini.writeString(Sekce, Nastaveni::HraPozpatkuAN, flagText(HraPozpatkuAN));
+        TimeoutCas = ZaznamTimeout.Delka;
+        ini.writeString(Sekce, Nastaveni::TimeoutCas, TimeoutCas);
+        TimeoutPozpatkuAN = ZaznamTimeout.Pozpatku;
+        ini.writeString(Sekce, Nastaveni::TimeoutPozpatkuAN, flagText(TimeoutPozpatkuAN));
+        PrestavkaCas = ZaznamPrestavka.Delka;
+        ini.writeString(Sekce, Nastaveni::PrestavkaCas, PrestavkaCas);
+        PrestavkaPozpatkuAN = ZaznamPrestavka.Pozpatku;
+        ini.writeString(Sekce, Nastaveni::PrestavkaPozpatkuAN, flagText(PrestavkaPozpatkuAN));
+        ini.writeInteger(Sekce, OknoPoziceX, pos().x());
+        ini.writeInteger(Sekce, OknoPoziceY, pos().y());
+        ini.writeInteger(Sekce, OknoSirka, width());
+        ini.writeInteger(Sekce, OknoVyska, height());
+        ini.writeInteger(Sekce, OknoCasVyska, PanelCas->height());
+        ini.writeInteger(Sekce, Velikost, SpinEditVelikost->value());
+        ini.writeString(Sekce, BarvaCast, BarvaNaHex(barvaOf(PanelBarvaCastUtkani->color())));
+        ini.writeString(Sekce, BarvaCislice, BarvaNaHex(barvaOf(PanelBarvaCislice->color())));
+        ini.writeString(Sekce, BarvaTrestySety, BarvaNaHex(barvaOf(PanelBarvaTrestySety->color())));
+        ini.writeString(Sekce, BarvaTimeouty, BarvaNaHex(barvaOf(PanelBarvaTimeouty->color())));
+        ini.writeString(Sekce, BarvaPozadi, BarvaNaHex(barvaOf(PanelBarvaPozadi->color())));
+    } catch (const Error &error) {
+        failure = error;
+    } catch (const std::exception &error) {
+        failure = Error(QStringLiteral("Exception"), QString::fromLocal8Bit(error.what()));
+    }
+    // The keys written before a failure stay written; those after it are not tried.
+    QGuiApplication::restoreOverrideCursor();
+    if (failure) {
+        boxes.show(this,
+            QStringLiteral("Chyba při ukládání do souboru: \"") + CestaINI
+                + QStringLiteral("\"!\n\nChyba: ") + failure->kind() + QLatin1Char(' ')
+                + failure->message(),
+            NazevVerze + kDash + QStringLiteral("kritická chyba"), MessageBoxFlags::IconError);
+        return;
+    }
+    boxes.show(this, QStringLiteral("Uloženo do souboru: \"") + CestaINI + QLatin1Char('"'),
+        informace, MessageBoxFlags::Ok);
+
+    TitulekOkna = titulekOkna(NazevVerze, CestaINI, m_environment.arguments);
+    setWindowTitle(TitulekOkna);
+}
