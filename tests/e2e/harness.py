@@ -159,7 +159,8 @@ def screenshot(rect=None):
 class App:
     """A running copy of the program in a folder of its own.
 
-    `ini` is the text of the settings file written beside the program (velorina.ini);
+    `ini` is the text (or the bytes) of the settings file written beside the program
+    (velorina.ini);
     `args` are its command-line arguments."""
 
     def __init__(self, args=(), ini=None, name="velorina", env=None):
@@ -170,7 +171,10 @@ class App:
         self.program = os.path.join(self.dir, name)
         shutil.copy2(BIN, self.program)
         self.ini_path = os.path.join(self.dir, name + ".ini")
-        if ini is not None:
+        if isinstance(ini, bytes):  # 8-bit text, written as it is
+            with open(self.ini_path, "wb") as f:
+                f.write(ini)
+        elif ini is not None:
             with open(self.ini_path, "w", newline="") as f:
                 f.write(ini)
         environment = dict(os.environ)

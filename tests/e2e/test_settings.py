@@ -15,21 +15,21 @@ SAVE_ORDER = ["HraCas", "HraPozpatkuAN", "TimeoutCas", "TimeoutPozpatkuAN", "Pre
               "OknoCasVyska", "Velikost", "BarvaCast", "BarvaCislice", "BarvaTrestySety",
               "BarvaTimeouty", "BarvaPozadi"]
 
-HAND_WRITTEN = ("; turnaj \x8edar\r\n"
-                "[Klub]\r\n"
-                "Nazev = HC \x8edar\r\n"
-                "\r\n"
-                "[Velorina]\r\n"
-                "HraCas = 12:00.0\r\n"
-                "Velikost=40\r\n"
-                "BarvaPozadi=203040\r\n"
-                "OknoPoziceX=60\r\n"
-                "OknoPoziceY=50\r\n"
-                "OknoSirka=1000\r\n"
-                "OknoVyska=420\r\n"
-                "\r\n"
-                "[Jine]\r\n"
-                "HraCas=11:11.1\r\n")
+HAND_WRITTEN = (b"; turnaj \x8edar\r\n"
+                b"[Klub]\r\n"
+                b"Nazev = HC \x8edar\r\n"
+                b"\r\n"
+                b"[Velorina]\r\n"
+                b"HraCas = 12:00.0\r\n"
+                b"Velikost=40\r\n"
+                b"BarvaPozadi=203040\r\n"
+                b"OknoPoziceX=60\r\n"
+                b"OknoPoziceY=50\r\n"
+                b"OknoSirka=1000\r\n"
+                b"OknoVyska=420\r\n"
+                b"\r\n"
+                b"[Jine]\r\n"
+                b"HraCas=11:11.1\r\n")
 
 
 def read_ini(path):
@@ -45,6 +45,12 @@ def click_save(app):
     _, _, _, height = app.geometry()
     group_left, group_top = 647, 5
     app.click(group_left + 178 + 75 // 2, height - 107 + group_top + 11 + 25 // 2)
+
+
+def click_start_stop(app):
+    """Clicks START/STOP, in the timer group of the control panel."""
+    _, _, _, height = app.geometry()
+    app.click(11 + 8 + 89 // 2, height - 107 + 5 + 51 + 25 // 2)
 
 
 def answer(word, key):
@@ -93,7 +99,7 @@ def test_save_keeps_the_rest_and_reads_back():
         first_place = app.geometry()[:2]
 
     # The saved file starts the program again where the window was, with its size.
-    with harness.App(ini=text) as again:
+    with harness.App(ini=text.encode("latin-1")) as again:
         settle(again)
         harness.wait_until(lambda: again.geometry()[:2] == first_place, 20,
                            "the place saved %r (now %r)" % (first_place, again.geometry()[:2]))
@@ -124,16 +130,16 @@ def test_running_clock_refuses_and_no_keeps_the_file():
         settle(app)
         before = os.stat(app.ini_path).st_mtime_ns
         app.activate()
-        harness.key("ctrl+space")  # starts the clock
+        click_start_stop(app)
         harness.wait_until(lambda: app.icon_name() != "00:00.0 - Velorina", 10, "the clock running")
         click_save(app)
         answer("informace", "Return")
         assert not harness.windows_named(BOX % "dotaz")
-        harness.key("ctrl+space")  # stops it; X delivers it before the click that follows
+        click_start_stop(app)  # X delivers it before the click that follows
         click_save(app)
         answer("dotaz", "Escape")
         assert not harness.windows_named(BOX % "informace")
-        with open(app.ini_path, "r", encoding="latin-1", newline="") as f:
+        with open(app.ini_path, "rb") as f:
             assert f.read() == HAND_WRITTEN
         assert os.stat(app.ini_path).st_mtime_ns == before
 

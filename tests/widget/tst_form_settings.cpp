@@ -269,9 +269,10 @@ private Q_SLOTS:
                                    << "1000x359";
         QTest::newRow("OknoVyska") << QByteArray("OknoVyska=500") << "size"
                                    << "926x500";
+        // The window's own least size raises what is read.
         QTest::newRow("size below the minimum")
             << QByteArray("OknoSirka=300\nOknoVyska=100") << "size"
-            << "926x359";
+            << "minimum";
         QTest::newRow("OknoVyska bad") << QByteArray("OknoVyska=abc") << "size"
                                        << "926x359";
         QTest::newRow("Velikost") << QByteArray("Velikost=45") << "velikost"
@@ -310,6 +311,11 @@ private Q_SLOTS:
         FormFixture fixture(setup.program());
         THlavniForm &form = fixture.create();
         QCOMPARE(form.windowTitle(), kVersion + QStringLiteral(" - velorina.ini"));
+        if (expected == u"minimum") {
+            const QSize least = form.minimumSize();
+            QVERIFY(least.width() > 300 && least.height() > 100);
+            expected = QStringLiteral("%1x%2").arg(least.width()).arg(least.height());
+        }
         QCOMPARE(observe(form, aspect), expected);
     }
 
