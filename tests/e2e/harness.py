@@ -163,13 +163,16 @@ class App:
     (velorina.ini);
     `args` are its command-line arguments."""
 
-    def __init__(self, args=(), ini=None, name="velorina", env=None):
+    def __init__(self, args=(), ini=None, name="velorina", env=None, folder=None):
         ensure_display()
         if not BIN or not os.path.exists(BIN):
             raise RuntimeError("VELORINA_BIN does not name the program: %r" % BIN)
-        self.dir = tempfile.mkdtemp(prefix="velorina-e2e-")
+        # A folder of an earlier run is reused as it is, settings file included.
+        self.keep_folder = folder is not None
+        self.dir = folder or tempfile.mkdtemp(prefix="velorina-e2e-")
         self.program = os.path.join(self.dir, name)
-        shutil.copy2(BIN, self.program)
+        if not os.path.exists(self.program):
+            shutil.copy2(BIN, self.program)
         self.ini_path = os.path.join(self.dir, name + ".ini")
         if isinstance(ini, bytes):  # 8-bit text, written as it is
             with open(self.ini_path, "wb") as f:
@@ -248,7 +251,8 @@ class App:
 
     def __exit__(self, *exc):
         self.close()
-        shutil.rmtree(self.dir, ignore_errors=True)
+        if not self.keep_folder:
+            shutil.rmtree(self.dir, ignore_errors=True)
 
 
 class OtherClient:
