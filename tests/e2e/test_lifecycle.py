@@ -5,7 +5,7 @@ import time
 
 import harness
 
-QUESTION = r"^Velorina 1\.0\.0\.36 - ukon.en. aplikace$"
+QUESTION = r"^Velorina 1\.0\.0\.36 - ukon.+en.+ aplikace$"
 
 
 def clock_tenths(text):
