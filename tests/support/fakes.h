@@ -28,7 +28,7 @@ public:
         unsigned flags;
     };
     QList<Shown> shown;
-    QQueue<int> answers;          // next answers; when empty, `defaultAnswer`
+    QQueue<int> answers; // next answers; when empty, `defaultAnswer`
     int defaultAnswer = MessageBoxResult::No;
     std::function<void()> whileOpen; // runs "inside" the box, as its modal loop would
 
@@ -55,10 +55,13 @@ public:
     QMap<int, QPair<Qt::KeyboardModifiers, Qt::Key>> registered;
     QList<int> unregistered;
     QList<int> refused; // ids whose registration fails, as if another program held them
+    QWidget *attachedTo = nullptr;
+    QList<int> attempted; // every registration asked for, in order
 
-    void attach(QWidget *) override { }
+    void attach(QWidget *window) override { attachedTo = window; }
     bool registerHotkey(int id, Qt::KeyboardModifiers modifiers, Qt::Key key) override
     {
+        attempted.append(id);
         if (refused.contains(id))
             return false;
         registered.insert(id, { modifiers, key });
@@ -75,8 +78,8 @@ public:
 class ScriptedColorDialog final : public ColorDialogService
 {
 public:
-    QList<QColor> preselected;   // the colour each run opened with
-    QQueue<QColor> choices;      // an invalid colour (or none left) means Cancel
+    QList<QColor> preselected; // the colour each run opened with
+    QQueue<QColor> choices; // an invalid colour (or none left) means Cancel
     std::function<void()> whileOpen;
 
     bool run(QWidget *, QColor &color, QList<QColor> &) override
@@ -108,7 +111,7 @@ struct FormFixture
     // The program path points at a settings file that normally does not exist, so the
     // window starts from the defaults unless a test writes one.
     explicit FormFixture(const QString &programPath = QStringLiteral("/nonexistent/velorina"),
-                         const QStringList &arguments = {})
+        const QStringList &arguments = {})
     {
         environment.programPath = programPath;
         environment.arguments = arguments;
