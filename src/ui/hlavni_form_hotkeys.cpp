@@ -45,6 +45,8 @@ constexpr int kSizeStep = 5;
 void THlavniForm::registerHotkeys()
 {
     HotkeyService *hotkeys = services().hotkeys;
+    if (!hotkeys)
+        return;
     hotkeys->attach(this);
     // A combination another program holds stays with it; the window says nothing about it.
     for (const Combination &combination : kCombinations)
@@ -53,8 +55,11 @@ void THlavniForm::registerHotkeys()
 
 void THlavniForm::unregisterHotkeys()
 {
+    HotkeyService *hotkeys = services().hotkeys;
+    if (!hotkeys)
+        return;
     for (int id = kFirstId; id <= kLastId; ++id)
-        services().hotkeys->unregisterHotkey(id);
+        hotkeys->unregisterHotkey(id);
 }
 
 void THlavniForm::WMHotKey(int id)
