@@ -129,6 +129,13 @@ class Image:
         i = (y * self.width + x) * 3
         return tuple(self.data[i:i + 3])
 
+    def __eq__(self, other):
+        return (self.width, self.height, self.data) == (other.width, other.height, other.data)
+
+    def crop(self, x, y, w, h):
+        rows = [self.data[((y + r) * self.width + x) * 3:((y + r) * self.width + x + w) * 3] for r in range(h)]
+        return Image(w, h, b"".join(rows))
+
     def save(self, name):
         os.makedirs(ARTIFACTS, exist_ok=True)
         path = os.path.join(ARTIFACTS, name)
@@ -218,7 +225,22 @@ class App:
         with open(self.ini_path, "r", newline="", encoding="latin-1") as f:
             return f.read()
 
+    def minimised(self):
+        """True while the window manager shows the window as an icon only."""
+        out = _run(["xprop", "-id", str(self.window), "WM_STATE"], check=False).stdout
+        return "Iconic" in out
+
     # --- driving -------------------------------------------------------------------------
+    def minimise(self):
+        xdotool("windowminimize", self.window)
+        wait_until(self.minimised, 10, "the window to be minimised")
+
+    def restore(self):
+        """Maps a minimised window again and waits until it is on the screen."""
+        xdotool("windowmap", self.window)
+        wait_until(lambda: not self.minimised() and "IsViewable" in _run(["xwininfo", "-id", str(self.window)]).stdout,
+                   10, "the window to be restored")
+
     def activate(self):
         xdotool("windowactivate", "--sync", self.window)
         wait_until(lambda: xdotool("getactivewindow") == str(self.window), 10, "activation")
@@ -260,13 +282,17 @@ class OtherClient:
 
     def __init__(self, title="other-program"):
         ensure_display()
+        # xmessage sets no _NET_WM_PID, so it is found by a title of its own.
+        title = "%s-%d-%d" % (title, os.getpid(), id(self))
         self.process = subprocess.Popen(["xmessage", "-name", title, "-title", title, "-geometry", "+700+600",
                                          "another program has the focus"],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.window = wait_until(lambda: (_run(["xdotool", "search", "--onlyvisible", "--pid",
-                                                 str(self.process.pid)], check=False).stdout.split() or [None])[0],
-                                 10, "the other client")
-        self.focus()
+        try:
+            self.window = wait_window_named("^%s$" % re.escape(title), 10)
+            self.focus()
+        except BaseException:
+            self.close()
+            raise
 
     def focus(self):
         xdotool("windowactivate", "--sync", self.window)
@@ -281,6 +307,50 @@ class OtherClient:
 
     def __exit__(self, *exc):
         self.close()
+
+
+class KeyGrabber:
+    """Another X client holding a key combination, such as ("ctrl", "q"), before us."""
+
+    def __init__(self, *combination):
+        ensure_display()
+        helper = os.path.join(os.path.dirname(os.path.abspath(__file__)), "grab_key.py")
+        self.process = subprocess.Popen([sys.executable, helper] + list(combination),
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        line = self.process.stdout.readline().strip()
+        if line != "grabbed":
+            self.close()
+            raise RuntimeError("could not grab %r: %r" % (combination, line))
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+        self.process.wait(10)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+class ServerKeysReleased:
+    """Lets Ctrl+Alt+F1..F12 through to clients for a while.
+
+    The standard keymap binds them to switching virtual terminals in the X server itself,
+    which then never passes them on to any client, grabbed or not. The keymap is saved and
+    put back afterwards, as the display may be shared."""
+
+    def __enter__(self):
+        ensure_display()
+        self.saved = tempfile.NamedTemporaryFile(prefix="velorina-keymap-", suffix=".xkm", delete=False).name
+        _run(["xkbcomp", "-xkm", os.environ["DISPLAY"], self.saved])
+        _run(["setxkbmap", "-option", "srvrkeys:none"])
+        return self
+
+    def __exit__(self, *exc):
+        _run(["xkbcomp", self.saved, os.environ["DISPLAY"]], check=False)
+        os.unlink(self.saved)
 
 
 def main(tests):

@@ -1,0 +1,220 @@
+"""The seventeen system-wide shortcuts, pressed with xdotool while another program has the
+keyboard focus: the clock read from the taskbar text, the counters, size and panel read
+from the window's picture."""
+
+import collections
+import re
+import time
+
+import harness
+
+STOPPED = re.compile(r"^(\d\d):(\d\d)\.(\d) - Velorina$")  # a stopped clock shows tenths
+RUNNING = re.compile(r"^\d\d:\d\d - Velorina$")  # a running one whole seconds
+PANEL_HEIGHT = 107  # the control panel along the bottom of the client area
+
+# Each combination that changes something, with the one that takes the change back.
+PAIRS = [
+    ("ctrl+d", "ctrl+alt+d"),  # home score
+    ("ctrl+h", "ctrl+alt+h"),  # guest score
+    ("ctrl+F5", "ctrl+alt+F5"),  # home penalties or sets
+    ("ctrl+F8", "ctrl+alt+F8"),  # guest penalties or sets
+    ("ctrl+F1", "ctrl+alt+F1"),  # home timeouts
+    ("ctrl+F12", "ctrl+alt+F12"),  # guest timeouts
+    ("ctrl+Up", "ctrl+Down"),  # digit size
+    ("ctrl+q", "ctrl+q"),  # hide, then restore the control panel
+]
+
+
+def changed_from(app, before, what):
+    """Waits until the window's picture differs from `before` and returns the new one."""
+    return harness.wait_until(lambda: (lambda shot: shot if shot != before else None)(app.screenshot()),
+                              15, what)
+
+
+def back_to(app, picture, what):
+    harness.wait_until(lambda: app.screenshot() == picture, 15, what)
+
+
+def check_pair(app, forward, back):
+    """`forward` changes the window and `back` puts it back exactly as it was."""
+    before = app.screenshot()
+    harness.key(forward)
+    changed_from(app, before, "%s to change the window" % forward)
+    harness.key(back)
+    back_to(app, before, "%s to take %s back" % (back, forward))
+
+
+def start_and_stop(app):
+    """Ctrl+Space runs the clock, a second Ctrl+Space stops it; returns the stopped text."""
+    harness.key("ctrl+space")
+    harness.wait_until(lambda: RUNNING.match(app.icon_name() or ""), 15, "the clock to run")
+    harness.key("ctrl+space")
+    return harness.wait_until(lambda: (lambda t: t if STOPPED.match(t or "") else None)(app.icon_name()),
+                              15, "the clock to stop")
+
+
+def count_down(app, start, zero):
+    """Presses Ctrl+Alt+D, one step at a time, until the picture is `zero` again; returns
+    how many presses that took, which is the home score the picture `start` showed."""
+    presses, shot = 0, start
+    while shot != zero:
+        assert presses < 999, "the home score never came back to 0"
+        harness.key("ctrl+alt+d")
+        presses += 1
+        shot = changed_from(app, shot, "Ctrl+Alt+D press %d to lower the score" % presses)
+    return presses
+
+
+def panel_hidden(shot):
+    """The hidden control panel is one band of the background colour, with only the small
+    restore button on it."""
+    band = shot.crop(0, shot.height - PANEL_HEIGHT + 12, shot.width, PANEL_HEIGHT - 12)
+    colours = collections.Counter(band.pixel(x, y) for y in range(0, band.height, 3)
+                                  for x in range(0, band.width, 3))
+    return colours.most_common(1)[0][1] > 0.97 * sum(colours.values())
+
+
+def test_start_and_stop_from_another_program():
+    with harness.App() as app, harness.OtherClient() as other:
+        assert app.icon_name() == "00:00.0 - Velorina", app.icon_name()
+        stopped = start_and_stop(app)
+        assert stopped != "00:00.0 - Velorina", stopped
+        assert harness.xdotool("getactivewindow") == str(other.window), "the focus moved"
+
+
+def test_every_combination_steps_and_steps_back():
+    with harness.ServerKeysReleased(), harness.App() as app, harness.OtherClient():
+        for forward, back in PAIRS:
+            check_pair(app, forward, back)
+
+
+def test_score_steps_and_repeats_while_held():
+    with harness.App() as app, harness.OtherClient():
+        zero = app.screenshot()
+        harness.key("ctrl+d")
+        one = changed_from(app, zero, "Ctrl+D to raise the home score")
+        harness.key("ctrl+d")
+        two = changed_from(app, one, "Ctrl+D to raise it again")
+        assert count_down(app, two, zero) == 2
+
+        # Held down, the combination repeats: one step per repeat of the key.
+        harness.xdotool("keydown", "ctrl+d")
+        try:
+            time.sleep(1.0)  # the server repeats after about 0.66 s, then every 40 ms
+        finally:
+            harness.xdotool("keyup", "ctrl+d")
+        held = changed_from(app, zero, "the held Ctrl+D to raise the score")
+        reached = count_down(app, held, zero)
+        assert reached >= 5, "only %d steps while held" % reached
+
+
+def test_timeout_only_while_stopped():
+    ini = "[Velorina]\r\nTimeoutCas=01:00.0\r\nTimeoutPozpatkuAN=1\r\n"
+    with harness.App(ini=ini) as app, harness.OtherClient():
+        # Running: Ctrl+T does nothing, and the game goes on from where it was.
+        harness.key("ctrl+space")
+        harness.wait_until(lambda: RUNNING.match(app.icon_name() or ""), 15, "the clock to run")
+        harness.key("ctrl+t", "ctrl+space")
+        stopped = harness.wait_until(lambda: (lambda t: t if STOPPED.match(t or "") else None)(app.icon_name()),
+                                     15, "the clock to stop")
+        assert stopped != "01:00.0 - Velorina", stopped
+
+        # Stopped: Ctrl+T brings the timeout, counting down from its length.
+        harness.key("ctrl+t")
+        harness.wait_until(lambda: app.icon_name() == "01:00.0 - Velorina", 15, "the timeout to be shown")
+
+
+def test_panel_hides_and_comes_back():
+    with harness.App() as app, harness.OtherClient():
+        shown = app.screenshot()
+        assert not panel_hidden(shown)
+        harness.key("ctrl+q")
+        hidden = changed_from(app, shown, "Ctrl+Q to hide the panel")
+        assert panel_hidden(hidden)
+        harness.key("ctrl+q")
+        back_to(app, shown, "Ctrl+Q to restore the panel")
+
+
+def test_while_minimised():
+    with harness.App() as app, harness.OtherClient() as other:
+        app.minimise()
+        assert start_and_stop(app) != "00:00.0 - Velorina"
+        harness.key("ctrl+t")  # the timeout counts up from zero by default
+        harness.wait_until(lambda: app.icon_name() == "00:00.0 - Velorina", 15, "Ctrl+T to show the timeout")
+        assert app.minimised()
+
+        app.restore()
+        other.focus()
+        zero = app.screenshot()  # the stopped clock, score 0, panel shown
+
+        app.minimise()
+        harness.key("ctrl+d", "ctrl+d", "ctrl+d", "ctrl+alt+d", "ctrl+q")
+        app.restore()
+        other.focus()
+        hidden = harness.wait_until(lambda: (lambda s: s if panel_hidden(s) else None)(app.screenshot()),
+                                    15, "the panel hidden while minimised")
+        harness.key("ctrl+q")
+        shown = changed_from(app, hidden, "Ctrl+Q to restore the panel")
+        assert count_down(app, shown, zero) == 2
+
+
+def test_combination_held_by_another_program():
+    with harness.KeyGrabber("ctrl", "q"), harness.ServerKeysReleased(), harness.App() as app, \
+            harness.OtherClient():
+        shown = app.screenshot()
+        # Ctrl+Q belongs to the other program: the panel stays. Ctrl+D after it shows that
+        # both have been through.
+        harness.key("ctrl+q", "ctrl+d")
+        one = changed_from(app, shown, "Ctrl+D to raise the score")
+        assert not panel_hidden(one)
+        harness.key("ctrl+alt+d")
+        back_to(app, shown, "Ctrl+Alt+D to lower it")
+
+        # The other sixteen still work.
+        for forward, back in PAIRS[:-1]:
+            check_pair(app, forward, back)
+        assert start_and_stop(app) != "00:00.0 - Velorina"
+        harness.key("ctrl+t")  # the timeout counts up from zero by default
+        harness.wait_until(lambda: app.icon_name() == "00:00.0 - Velorina", 15, "Ctrl+T to show the timeout")
+
+        # The panel still hides with its own button.
+        _, _, width, height = app.geometry()
+        button = (round(912 * width / 918.0), height - PANEL_HEIGHT + 2 + 4)
+        before = app.screenshot()
+        app.click(*button)
+        assert panel_hidden(changed_from(app, before, "the button to hide the panel"))
+
+
+def test_while_close_question_is_open():
+    # xdotool matches bytes: each Czech letter is one or two of them.
+    question = r"^Velorina 1\.0\.0\.36 - ukon.{1,2}en.{1,2} aplikace$"
+    with harness.App() as app:
+        app.activate()
+        harness.key("alt+F4")
+        box = harness.wait_window_named(question)
+        start_and_stop(app)
+
+        before = app.screenshot()
+        harness.key("ctrl+d")
+        changed_from(app, before, "Ctrl+D to raise the score behind the question")
+        harness.key("ctrl+alt+d")
+        back_to(app, before, "Ctrl+Alt+D to lower it again")
+
+        assert harness.windows_named(question) == [box], "the question went away"
+        harness.xdotool("windowactivate", "--sync", box)
+        harness.key("Return")  # No is preselected
+        harness.wait_until(lambda: not harness.windows_named(question), 10, "the question to close")
+        assert app.running()
+
+
+if __name__ == "__main__":
+    harness.main([
+        test_start_and_stop_from_another_program,
+        test_every_combination_steps_and_steps_back,
+        test_score_steps_and_repeats_while_held,
+        test_timeout_only_while_stopped,
+        test_panel_hides_and_comes_back,
+        test_while_minimised,
+        test_combination_held_by_another_program,
+        test_while_close_question_is_open,
+    ])
