@@ -130,6 +130,8 @@ class Image:
         return tuple(self.data[i:i + 3])
 
     def __eq__(self, other):
+        if not isinstance(other, Image):
+            return NotImplemented
         return (self.width, self.height, self.data) == (other.width, other.height, other.data)
 
     def crop(self, x, y, w, h):
@@ -277,7 +279,22 @@ class App:
             shutil.rmtree(self.dir, ignore_errors=True)
 
 
-class OtherClient:
+class _Helper:
+    """A helper process of a test, ended when the test leaves it."""
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+        self.process.wait(10)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+class OtherClient(_Helper):
     """Another X client that holds the keyboard focus, as another program would."""
 
     def __init__(self, title="other-program"):
@@ -298,18 +315,8 @@ class OtherClient:
         xdotool("windowactivate", "--sync", self.window)
         wait_until(lambda: xdotool("getactivewindow") == str(self.window), 10, "focus on the other client")
 
-    def close(self):
-        self.process.terminate()
-        self.process.wait(10)
 
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
-
-
-class KeyGrabber:
+class KeyGrabber(_Helper):
     """Another X client holding a key combination, such as ("ctrl", "q"), before us."""
 
     def __init__(self, *combination):
@@ -321,17 +328,6 @@ class KeyGrabber:
         if line != "grabbed":
             self.close()
             raise RuntimeError("could not grab %r: %r" % (combination, line))
-
-    def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-        self.process.wait(10)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
 
 
 class ServerKeysReleased:

@@ -44,13 +44,40 @@ def check_pair(app, forward, back):
     back_to(app, before, "%s to take %s back" % (back, forward))
 
 
-def start_and_stop(app):
-    """Ctrl+Space runs the clock, a second Ctrl+Space stops it; returns the stopped text."""
-    harness.key("ctrl+space")
-    harness.wait_until(lambda: RUNNING.match(app.icon_name() or ""), 15, "the clock to run")
-    harness.key("ctrl+space")
+def restored(app, other):
+    """Restores the minimised window, gives the focus back to the other client and returns
+    the window's picture once it has been drawn and stays the same."""
+    app.restore()
+    other.focus()
+    previous = [None]
+
+    def same_twice():
+        shot = app.screenshot()
+        steady = shot == previous[0]
+        previous[0] = shot
+        return shot if steady else None
+    return harness.wait_until(same_twice, 15, "the restored window to be drawn", interval=0.3)
+
+
+def wait_running(app):
+    """Waits until the clock runs and has passed its first second, so that once stopped it
+    reads other than where it began."""
+    harness.wait_until(lambda: RUNNING.match(app.icon_name() or "") and not app.icon_name().startswith("00:00 "),
+                       15, "the clock to run")
+
+
+def wait_stopped(app):
     return harness.wait_until(lambda: (lambda t: t if STOPPED.match(t or "") else None)(app.icon_name()),
                               15, "the clock to stop")
+
+
+def start_and_stop(app):
+    """Ctrl+Space runs the clock, a second Ctrl+Space stops it a second or more later;
+    returns the stopped text."""
+    harness.key("ctrl+space")
+    wait_running(app)
+    harness.key("ctrl+space")
+    return wait_stopped(app)
 
 
 def count_down(app, start, zero):
@@ -109,19 +136,17 @@ def test_score_steps_and_repeats_while_held():
 
 
 def test_timeout_only_while_stopped():
-    ini = "[Velorina]\r\nTimeoutCas=01:00.0\r\nTimeoutPozpatkuAN=1\r\n"
-    with harness.App(ini=ini) as app, harness.OtherClient():
+    with harness.App() as app, harness.OtherClient():
         # Running: Ctrl+T does nothing, and the game goes on from where it was.
         harness.key("ctrl+space")
-        harness.wait_until(lambda: RUNNING.match(app.icon_name() or ""), 15, "the clock to run")
+        wait_running(app)
         harness.key("ctrl+t", "ctrl+space")
-        stopped = harness.wait_until(lambda: (lambda t: t if STOPPED.match(t or "") else None)(app.icon_name()),
-                                     15, "the clock to stop")
-        assert stopped != "01:00.0 - Velorina", stopped
+        stopped = wait_stopped(app)
+        assert stopped != "00:00.0 - Velorina", stopped
 
-        # Stopped: Ctrl+T brings the timeout, counting down from its length.
+        # Stopped: Ctrl+T brings the timeout, which counts up from zero by default.
         harness.key("ctrl+t")
-        harness.wait_until(lambda: app.icon_name() == "01:00.0 - Velorina", 15, "the timeout to be shown")
+        harness.wait_until(lambda: app.icon_name() == "00:00.0 - Velorina", 15, "the timeout to be shown")
 
 
 def test_panel_hides_and_comes_back():
@@ -142,17 +167,12 @@ def test_while_minimised():
         harness.key("ctrl+t")  # the timeout counts up from zero by default
         harness.wait_until(lambda: app.icon_name() == "00:00.0 - Velorina", 15, "Ctrl+T to show the timeout")
         assert app.minimised()
-
-        app.restore()
-        other.focus()
-        zero = app.screenshot()  # the stopped clock, score 0, panel shown
+        zero = restored(app, other)  # the stopped clock, score 0, panel shown
 
         app.minimise()
         harness.key("ctrl+d", "ctrl+d", "ctrl+d", "ctrl+alt+d", "ctrl+q")
-        app.restore()
-        other.focus()
-        hidden = harness.wait_until(lambda: (lambda s: s if panel_hidden(s) else None)(app.screenshot()),
-                                    15, "the panel hidden while minimised")
+        hidden = restored(app, other)
+        assert panel_hidden(hidden)
         harness.key("ctrl+q")
         shown = changed_from(app, hidden, "Ctrl+Q to restore the panel")
         assert count_down(app, shown, zero) == 2

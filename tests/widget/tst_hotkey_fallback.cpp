@@ -53,6 +53,27 @@ void registerAll(HotkeyService &service)
     service.registerHotkey(17, kCtrl, Qt::Key_Q);
 }
 
+// The service with the combinations above on an active window, and what it delivered.
+struct Registered
+{
+    ActiveWindow active;
+    ShortcutHotkeyService service;
+    QSignalSpy spy { &service, &HotkeyService::activated };
+
+    Registered()
+    {
+        service.attach(&active.window);
+        registerAll(service);
+    }
+    QList<int> delivered() const
+    {
+        QList<int> ids;
+        for (const QList<QVariant> &call : spy)
+            ids.append(call.at(0).toInt());
+        return ids;
+    }
+};
+
 } // namespace
 
 void TestHotkeyFallback::chosenWithoutX11()
@@ -89,45 +110,32 @@ void TestHotkeyFallback::deliversTheRegisteredId()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QList<int>, ids);
 
-    ActiveWindow active;
-    QVERIFY(active.ready());
-    ShortcutHotkeyService service;
-    service.attach(&active.window);
-    registerAll(service);
-    QSignalSpy spy(&service, &HotkeyService::activated);
+    Registered registered;
+    QVERIFY(registered.active.ready());
 
-    QTest::keyClick(active.field, Qt::Key(key), modifiers);
-
-    QList<int> got;
-    for (const QList<QVariant> &call : spy)
-        got.append(call.at(0).toInt());
-    QCOMPARE(got, ids);
+    QTest::keyClick(registered.active.field, Qt::Key(key), modifiers);
+    QCOMPARE(registered.delivered(), ids);
 }
 
 void TestHotkeyFallback::releasedCombinationIsSilent()
 {
-    ActiveWindow active;
-    QVERIFY(active.ready());
-    ShortcutHotkeyService service;
-    service.attach(&active.window);
-    registerAll(service);
-    QSignalSpy spy(&service, &HotkeyService::activated);
+    Registered registered;
+    QVERIFY(registered.active.ready());
+    QLineEdit *field = registered.active.field;
 
-    service.unregisterHotkey(2);
-    QTest::keyClick(active.field, Qt::Key_D, kCtrl);
-    QCOMPARE(spy.size(), 0);
+    registered.service.unregisterHotkey(2);
+    QTest::keyClick(field, Qt::Key_D, kCtrl);
+    QCOMPARE(registered.delivered(), QList<int>());
     // The others stay.
-    QTest::keyClick(active.field, Qt::Key_D, kCtrlAlt);
-    QCOMPARE(spy.size(), 1);
-    QCOMPARE(spy.at(0).at(0).toInt(), 3);
+    QTest::keyClick(field, Qt::Key_D, kCtrlAlt);
+    QCOMPARE(registered.delivered(), QList<int>({ 3 }));
 
     // Registering an id again replaces its combination.
-    QVERIFY(service.registerHotkey(3, kCtrl, Qt::Key_H));
-    QTest::keyClick(active.field, Qt::Key_D, kCtrlAlt);
-    QCOMPARE(spy.size(), 1);
-    QTest::keyClick(active.field, Qt::Key_H, kCtrl);
-    QCOMPARE(spy.size(), 2);
-    QCOMPARE(spy.at(1).at(0).toInt(), 3);
+    QVERIFY(registered.service.registerHotkey(3, kCtrl, Qt::Key_H));
+    QTest::keyClick(field, Qt::Key_D, kCtrlAlt);
+    QCOMPARE(registered.delivered(), QList<int>({ 3 }));
+    QTest::keyClick(field, Qt::Key_H, kCtrl);
+    QCOMPARE(registered.delivered(), QList<int>({ 3, 3 }));
 }
 
 void TestHotkeyFallback::needsAWindow()
