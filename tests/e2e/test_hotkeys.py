@@ -104,6 +104,7 @@ def panel_hidden(shot):
 def test_start_and_stop_from_another_program():
     with harness.App() as app, harness.OtherClient() as other:
         harness.wait_until(lambda: app.icon_name() == "00:00.0 - Velorina", 10, "the first taskbar text")
+        other.focus()  # in case the window manager handed the focus on late
         stopped = start_and_stop(app)
         assert stopped != "00:00.0 - Velorina", stopped
         assert harness.xdotool("getactivewindow") == str(other.window), "the focus moved"
