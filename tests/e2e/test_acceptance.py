@@ -106,11 +106,11 @@ def play_the_match(folder):
         run_to_end(app, "00:00.0", "00:01.0")
         assert app.icon_name() == left_at, (app.icon_name(), left_at)
 
-        # Time text correction: a seconds digit above 5 typed into the start field is capped.
+        # Time text correction: a seconds digit above 5 typed over the start field is capped.
         top = control_panel_top(app)
         app.click(11 + 103 + 30, top + 5 + 32 + 14)
         harness.key("Home")
-        harness.type_text("0090")
+        harness.type_text("00900")
         harness.wait_until(lambda: app.icon_name() == title("00:50.0"), 10, "the corrected start text")
 
         # Counters and hotkeys from another program: the home score moves and comes back.
