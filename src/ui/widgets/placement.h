@@ -23,7 +23,8 @@ constexpr int TopOnly = Top;
 // `inset`: Top and Bottom children keep their height and stack from their edge in the order
 // of their design positions, then Left and Right keep their width, then Client takes the
 // rest. A docked child's size along its edge is its own: resizing it in code (or through
-// setExtent) lays the container out again at once.
+// setExtent) lays the container out again, at once while it is shown (a hidden widget gets
+// its resize event only when shown), otherwise at the next pass.
 //
 // Unaligned (None, Custom) children follow their anchors relative to the container's whole
 // rectangle, measured against the rectangle and container size they had when placed. When
