@@ -172,14 +172,16 @@ class App:
     (velorina.ini);
     `args` are its command-line arguments."""
 
-    def __init__(self, args=(), ini=None, name="velorina", env=None, folder=None):
+    def __init__(self, args=(), ini=None, name="velorina", env=None, folder=None, installed=None,
+                 user=None):
         ensure_display()
-        if not BIN or not os.path.exists(BIN):
+        if not installed and (not BIN or not os.path.exists(BIN)):
             raise RuntimeError("VELORINA_BIN does not name the program: %r" % BIN)
         # A folder of an earlier run is reused as it is, settings file included.
         self.keep_folder = folder is not None
         self.dir = folder or tempfile.mkdtemp(prefix="velorina-e2e-")
-        self.program = os.path.join(self.dir, name)
+        # An installed program runs where it is; the folder is then only its working folder.
+        self.program = installed or os.path.join(self.dir, name)
         if not os.path.exists(self.program):
             shutil.copy2(BIN, self.program)
         self.ini_path = os.path.join(self.dir, name + ".ini")
@@ -193,7 +195,11 @@ class App:
         environment.pop("QT_QPA_PLATFORM", None)
         environment.update(env or {})
         self.log = open(os.path.join(self.dir, "output.log"), "w")
-        self.process = subprocess.Popen([self.program] + list(args), cwd=self.dir, env=environment,
+        # Another user runs it through setpriv, which keeps the process (and its pid).
+        command = [self.program] + list(args)
+        if user:
+            command = ["setpriv", "--reuid=" + user, "--regid=nogroup", "--clear-groups", "--"] + command
+        self.process = subprocess.Popen(command, cwd=self.dir, env=environment,
                                         stdout=self.log, stderr=subprocess.STDOUT)
         self.window = wait_until(self._find_window, 20, "the main window")
         wait_until(lambda: self.caption(), 10, "the caption")
