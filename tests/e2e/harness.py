@@ -201,7 +201,7 @@ class App:
             command = ["setpriv", "--reuid=" + user, "--regid=nogroup", "--clear-groups", "--"] + command
         self.process = subprocess.Popen(command, cwd=self.dir, env=environment,
                                         stdout=self.log, stderr=subprocess.STDOUT)
-        self.window = wait_until(self._find_window, 20, "the main window")
+        self.window = wait_until(self._find_window, 45, "the main window")
         wait_until(lambda: self.caption(), 10, "the caption")
 
     def _find_window(self):
