@@ -40,7 +40,9 @@ def test_space_runs_and_stops_the_clock():
 
         # Started again, it goes on from the value it stopped at.
         harness.key("space")
-        harness.wait_until(lambda: (running_tenths(app.icon_name()) or 0) >= stopped // 10 * 10 + 10,
+        # The taskbar shows whole seconds while running: two of them past the stopped value's
+        # second are more than a second past the value itself.
+        harness.wait_until(lambda: (running_tenths(app.icon_name()) or 0) >= stopped // 10 * 10 + 20,
                            20, "the clock to run on")
         harness.key("space")
         again = harness.wait_until(lambda: stopped_tenths(app.icon_name()), 10, "the clock to stop")
