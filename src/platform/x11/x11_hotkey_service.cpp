@@ -18,8 +18,12 @@ X11HotkeyService::X11HotkeyService(xcb_connection_t *connection, QObject *parent
 
 X11HotkeyService::~X11HotkeyService()
 {
-    if (auto *app = QCoreApplication::instance())
-        app->removeNativeEventFilter(this);
+    // Once the application has gone, so has its X connection, and the server has dropped
+    // the grabs with it.
+    auto *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    app->removeNativeEventFilter(this);
     const QList<int> ids = m_grabs.keys();
     for (const int id : ids)
         unregisterHotkey(id);
