@@ -32,8 +32,8 @@ class THlavniForm : public QWidget
 {
     Q_OBJECT
 public:
-    THlavniForm(const Services &services, const Environment &environment,
-                QWidget *parent = nullptr);
+    THlavniForm(
+        const Services &services, const Environment &environment, QWidget *parent = nullptr);
     ~THlavniForm() override;
 
     // --- Program-wide values -----------------------------------------------------------
@@ -162,6 +162,13 @@ public:
     void MaskEditStopCasChange();
 
     // --- Counters and indicators (hlavni_form_counters.cpp) ----------------------------
+    void SpinEditSkoreDomaciChange();
+    void SpinEditSkoreHosteChange();
+    void SpinEditCastUtkaniChange();
+    void SpinEditTrestySetyDomaciChange();
+    void SpinEditTrestySetyHosteChange();
+    void SpinEditTimeoutyDomaciChange();
+    void SpinEditTimeoutyHosteChange();
     void PSkoreDomaci();
     void PSkoreHoste();
     void PCastUtkani();

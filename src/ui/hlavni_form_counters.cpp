@@ -73,3 +73,33 @@ void THlavniForm::TrestySetyClick(CheckBox *sender)
     TrestySetyDomaci->setVisible(checked);
     TrestySetyHoste->setVisible(checked);
 }
+
+// Each counter's change handler only forwards to the method that updates its indicator.
+void THlavniForm::SpinEditSkoreDomaciChange()
+{
+    PSkoreDomaci();
+}
+void THlavniForm::SpinEditSkoreHosteChange()
+{
+    PSkoreHoste();
+}
+void THlavniForm::SpinEditCastUtkaniChange()
+{
+    PCastUtkani();
+}
+void THlavniForm::SpinEditTrestySetyDomaciChange()
+{
+    PTrestySetyDomaci();
+}
+void THlavniForm::SpinEditTrestySetyHosteChange()
+{
+    PTrestySetyHoste();
+}
+void THlavniForm::SpinEditTimeoutyDomaciChange()
+{
+    PTimeoutyDomaci();
+}
+void THlavniForm::SpinEditTimeoutyHosteChange()
+{
+    PTimeoutyHoste();
+}

@@ -600,13 +600,13 @@ void THlavniForm::connectHandlers()
 
     // The counters' change handlers only forward to what updates their indicators.
     const std::pair<SpinEdit *, void (THlavniForm::*)()> counters[] = {
-        { SpinEditSkoreDomaci, &THlavniForm::PSkoreDomaci },
-        { SpinEditSkoreHoste, &THlavniForm::PSkoreHoste },
-        { SpinEditCastUtkani, &THlavniForm::PCastUtkani },
-        { SpinEditTrestySetyDomaci, &THlavniForm::PTrestySetyDomaci },
-        { SpinEditTrestySetyHoste, &THlavniForm::PTrestySetyHoste },
-        { SpinEditTimeoutyDomaci, &THlavniForm::PTimeoutyDomaci },
-        { SpinEditTimeoutyHoste, &THlavniForm::PTimeoutyHoste },
+        { SpinEditSkoreDomaci, &THlavniForm::SpinEditSkoreDomaciChange },
+        { SpinEditSkoreHoste, &THlavniForm::SpinEditSkoreHosteChange },
+        { SpinEditCastUtkani, &THlavniForm::SpinEditCastUtkaniChange },
+        { SpinEditTrestySetyDomaci, &THlavniForm::SpinEditTrestySetyDomaciChange },
+        { SpinEditTrestySetyHoste, &THlavniForm::SpinEditTrestySetyHosteChange },
+        { SpinEditTimeoutyDomaci, &THlavniForm::SpinEditTimeoutyDomaciChange },
+        { SpinEditTimeoutyHoste, &THlavniForm::SpinEditTimeoutyHosteChange },
         { SpinEditVelikost, &THlavniForm::SpinEditVelikostChange },
     };
     for (const auto &[spin, handler] : counters)

@@ -82,8 +82,12 @@ def type_text(text, delay_ms=40):
 
 
 def click_at(x, y, button=1):
-    """Moves the real pointer to screen coordinates and clicks."""
-    xdotool("mousemove", "--sync", int(x), int(y))
+    """Moves the real pointer to screen coordinates and clicks.
+
+    `mousemove --sync` to where the pointer already is waits for a motion that never comes,
+    so the move is confirmed by reading the pointer back instead."""
+    xdotool("mousemove", int(x), int(y))
+    wait_until(lambda: re.match(r"x:%d y:%d " % (int(x), int(y)), xdotool("getmouselocation")), 10, "the pointer")
     xdotool("click", button)
 
 
