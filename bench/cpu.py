@@ -52,8 +52,11 @@ def startup_ms(command, cwd=None):
     for _ in range(5):
         start = time.monotonic()
         p = subprocess.Popen(command, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(p.pid)],
-                       capture_output=True, timeout=60)
+        # Polled without pauses: xdotool's own --sync looks only every half second.
+        while not subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(p.pid)],
+                                 capture_output=True).stdout.strip():
+            if time.monotonic() - start > 60:
+                break
         times.append((time.monotonic() - start) * 1000)
         p.kill()
         p.wait()

@@ -76,7 +76,8 @@ int main(int argc, char *argv[])
     LagProbe probe(form);
     form.MaskEditStartCas->installEventFilter(&probe);
     QTimer::singleShot(1000, &form, [&] { form.StartStopClick(); });
-    QTimer::singleShot(1000 + seconds * 1000, &app, &QCoreApplication::quit);
+    // exit(), not quit(): quitting asks the window to close, and the window asks first.
+    QTimer::singleShot(1000 + seconds * 1000, &app, [] { QCoreApplication::exit(0); });
     app.exec();
 
     auto &lags = probe.lags;

@@ -81,7 +81,8 @@ private Q_SLOTS:
         dialog.setColor(QColor::fromHsv(120, 255, 255));
         dialog.execute();
         QCOMPARE(service.preselected.size(), 1);
-        QCOMPARE(service.preselected.first().spec(), QColor::Rgb);
+        // Handed over as RGB, not in the colour model it was set in.
+        QCOMPARE(service.preselected.first(), service.preselected.first().toRgb());
         QCOMPARE(service.preselected.first(), QColor(0, 255, 0));
     }
 

@@ -8,7 +8,7 @@
 namespace {
 
 // One child of a test container: how it is placed and where it starts.
-struct ChildSpec
+struct ChildDesign
 {
     int align;
     QRect design;
@@ -17,7 +17,7 @@ struct ChildSpec
 
 } // namespace
 
-Q_DECLARE_METATYPE(ChildSpec)
+Q_DECLARE_METATYPE(ChildDesign)
 
 class TestPlacement : public QObject
 {
@@ -31,16 +31,16 @@ private:
         QList<QWidget *> children;
     };
 
-    static Built build(const QSize &design, int inset, const QList<ChildSpec> &specs)
+    static Built build(const QSize &design, int inset, const QList<ChildDesign> &children)
     {
         Built b;
         b.container = std::make_unique<QWidget>();
         b.container->resize(design);
         b.placement = new Placement(b.container.get(), inset);
-        for (const ChildSpec &spec : specs) {
+        for (const ChildDesign &entry : children) {
             auto *child = new QWidget(b.container.get());
-            child->setGeometry(spec.design);
-            b.placement->place(child, Align(spec.align), spec.anchors);
+            child->setGeometry(entry.design);
+            b.placement->place(child, Align(entry.align), entry.anchors);
             b.children.append(child);
         }
         return b;
@@ -59,7 +59,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QSize>("design");
         QTest::addColumn<int>("inset");
-        QTest::addColumn<QList<ChildSpec>>("children");
+        QTest::addColumn<QList<ChildDesign>>("children");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QList<QRect>>("expected");
 
@@ -68,45 +68,45 @@ private Q_SLOTS:
 
         QTest::newRow("top children stack by design position, not placing order")
             << QSize(100, 80) << 1
-            << QList<ChildSpec> { { top, QRect(1, 30, 98, 10) }, { top, QRect(1, 1, 98, 20) },
+            << QList<ChildDesign> { { top, QRect(1, 30, 98, 10) }, { top, QRect(1, 1, 98, 20) },
                    { client, QRect(1, 40, 98, 39) } }
             << QSize(100, 80)
             << QList<QRect> { QRect(1, 21, 98, 10), QRect(1, 1, 98, 20), QRect(1, 31, 98, 48) };
         QTest::newRow("bottom children stack up from the lower edge")
             << QSize(100, 80) << 0
-            << QList<ChildSpec> { { bottom, QRect(0, 50, 100, 10) },
+            << QList<ChildDesign> { { bottom, QRect(0, 50, 100, 10) },
                    { bottom, QRect(0, 60, 100, 20) }, { client, QRect(0, 0, 100, 50) } }
             << QSize(120, 100)
             << QList<QRect> { QRect(0, 70, 120, 10), QRect(0, 80, 120, 20), QRect(0, 0, 120, 70) };
         QTest::newRow("left and right keep their width, client takes the middle")
             << QSize(200, 50) << 0
-            << QList<ChildSpec> { { right, QRect(170, 0, 30, 50) }, { left, QRect(0, 0, 20, 50) },
+            << QList<ChildDesign> { { right, QRect(170, 0, 30, 50) }, { left, QRect(0, 0, 20, 50) },
                    { client, QRect(20, 0, 150, 50) } }
             << QSize(300, 60)
             << QList<QRect> { QRect(270, 0, 30, 60), QRect(0, 0, 20, 60), QRect(20, 0, 250, 60) };
         QTest::newRow("edges before sides: left runs below the top child")
             << QSize(200, 100) << 2
-            << QList<ChildSpec> { { left, QRect(2, 12, 20, 86) }, { top, QRect(2, 2, 196, 10) },
+            << QList<ChildDesign> { { left, QRect(2, 12, 20, 86) }, { top, QRect(2, 2, 196, 10) },
                    { client, QRect(22, 12, 176, 86) } }
             << QSize(250, 150)
             << QList<QRect> { QRect(2, 12, 20, 136), QRect(2, 2, 246, 10),
                    QRect(22, 12, 226, 136) };
         QTest::newRow("display area: score band, splitter, clock band filling the rest")
             << QSize(918, 225) << 1
-            << QList<ChildSpec> { { top, QRect(1, 1, 916, 110) }, { top, QRect(1, 111, 916, 3) },
+            << QList<ChildDesign> { { top, QRect(1, 1, 916, 110) }, { top, QRect(1, 111, 916, 3) },
                    { client, QRect(1, 114, 916, 110) } }
             << QSize(1200, 400)
             << QList<QRect> { QRect(1, 1, 1198, 110), QRect(1, 111, 1198, 3),
                    QRect(1, 114, 1198, 285) };
         QTest::newRow("window: display area above a control panel of fixed height")
             << QSize(918, 332) << 0
-            << QList<ChildSpec> { { client, QRect(0, 0, 918, 225) },
+            << QList<ChildDesign> { { client, QRect(0, 0, 918, 225) },
                    { bottom, QRect(0, 225, 918, 107) } }
             << QSize(1000, 500)
             << QList<QRect> { QRect(0, 0, 1000, 393), QRect(0, 393, 1000, 107) };
         QTest::newRow("score labels docked left and right split nothing between them")
             << QSize(916, 110) << 0
-            << QList<ChildSpec> { { left, QRect(0, 0, 458, 110) },
+            << QList<ChildDesign> { { left, QRect(0, 0, 458, 110) },
                    { right, QRect(458, 0, 458, 110) } }
             << QSize(1001, 150) << QList<QRect> { QRect(0, 0, 458, 150), QRect(543, 0, 458, 150) };
     }
@@ -115,7 +115,7 @@ private Q_SLOTS:
     {
         QFETCH(QSize, design);
         QFETCH(int, inset);
-        QFETCH(QList<ChildSpec>, children);
+        QFETCH(QList<ChildDesign>, children);
         QFETCH(QSize, size);
         QFETCH(QList<QRect>, expected);
 
