@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     // The other key keeps its value. A lone carriage return, which no editor writes, may
     // change where a line ends once a line end is added after it, so it is left out here.
-    const bool loneCarriageReturn =
-        QByteArray(content).append('\n').replace("\r\n", "").contains('\r');
+    const bool loneCarriageReturn = QByteArray(content).replace("\r\n", "").contains('\r');
     if (!loneCarriageReturn && IniFile::valueIn(written, section, other) != before)
         std::abort();
     return 0;
