@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class BoardPublisher;
 class ColorDialogService;
 class HotkeyService;
 class MessageBoxService;
@@ -17,6 +18,8 @@ struct Services
     SoundCues *sounds = nullptr;
     HotkeyService *hotkeys = nullptr;
     ColorDialogService *colors = nullptr;
+    // Where the window publishes what its display shows; the window keeps its own when none.
+    BoardPublisher *board = nullptr;
 };
 
 // The program's own facts: where it lives, its arguments and its version.

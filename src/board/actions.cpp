@@ -1,0 +1,59 @@
+#include "board/actions.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+const std::array<std::pair<BoardAction, const char *>, 19> kNames = { {
+    { BoardAction::StartStop, "start-stop" },
+    { BoardAction::Timeout, "timeout" },
+    { BoardAction::HomeScoreUp, "home-score+1" },
+    { BoardAction::HomeScoreDown, "home-score-1" },
+    { BoardAction::GuestScoreUp, "guest-score+1" },
+    { BoardAction::GuestScoreDown, "guest-score-1" },
+    { BoardAction::HomePenaltiesUp, "home-penalties+1" },
+    { BoardAction::HomePenaltiesDown, "home-penalties-1" },
+    { BoardAction::GuestPenaltiesUp, "guest-penalties+1" },
+    { BoardAction::GuestPenaltiesDown, "guest-penalties-1" },
+    { BoardAction::HomeTimeoutsUp, "home-timeouts+1" },
+    { BoardAction::HomeTimeoutsDown, "home-timeouts-1" },
+    { BoardAction::GuestTimeoutsUp, "guest-timeouts+1" },
+    { BoardAction::GuestTimeoutsDown, "guest-timeouts-1" },
+    { BoardAction::SizeUp, "size+5" },
+    { BoardAction::SizeDown, "size-5" },
+    { BoardAction::Panel, "panel" },
+    { BoardAction::PeriodUp, "period+1" },
+    { BoardAction::PeriodDown, "period-1" },
+} };
+
+} // namespace
+
+QString actionName(BoardAction action)
+{
+    for (const auto &[value, name] : kNames) {
+        if (value == action)
+            return QString::fromLatin1(name);
+    }
+    return {};
+}
+
+std::optional<BoardAction> actionFromName(QStringView name)
+{
+    for (const auto &[value, text] : kNames) {
+        if (name == QLatin1String(text))
+            return value;
+    }
+    return std::nullopt;
+}
+
+const QList<BoardAction> &allActions()
+{
+    static const QList<BoardAction> actions = [] {
+        QList<BoardAction> list;
+        for (const auto &entry : kNames)
+            list.append(entry.first);
+        return list;
+    }();
+    return actions;
+}

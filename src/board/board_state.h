@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+// The kind of time, numbered as the kind selector's items.
+enum class TimeKind { Timeout = 0, Game = 1, Break = 2 };
+
+struct BoardSide
+{
+    int score = 0;
+    int penalties = 0;
+    int timeouts = 0;
+
+    bool operator==(const BoardSide &) const = default;
+};
+
+// What the display area shows and how, as one value. Views outside the main window read
+// this alone; only the window writes it, at the steps where it writes its display.
+struct BoardState
+{
+    quint64 revision = 0; // grows by one on every change
+
+    BoardSide home;
+    BoardSide guest;
+    int period = 1;
+    bool periodShown = true;
+    bool penaltiesShown = true;
+
+    QString clockText = QStringLiteral("00:00");   // as the big clock shows it
+    QString clockFull = QStringLiteral("00:00.0"); // with tenths, as the start field holds it
+    bool running = false;
+    TimeKind kind = TimeKind::Game;
+    bool countdown = false;
+    QString stopText = QStringLiteral("00:00.0");
+
+    QColor periodColor = Qt::white;
+    QColor digitsColor = Qt::white;
+    QColor penaltiesColor = Qt::white;
+    QColor timeoutsColor = Qt::white;
+    QColor backgroundColor = Qt::black;
+    int digitSize = 30;
+    bool panelHidden = false;
+
+    // Equal in everything shown; the revision is left out.
+    bool sameContent(const BoardState &other) const;
+};
+
+// Holds the current board state. Every write that changes something raises the revision by
+// one and emits changed() once; a write that changes nothing is silent.
+class BoardPublisher : public QObject
+{
+    Q_OBJECT
+public:
+    explicit BoardPublisher(QObject *parent = nullptr);
+
+    const BoardState &state() const { return m_state; }
+
+    template<typename Change>
+    void update(Change &&change)
+    {
+        BoardState next = m_state;
+        change(next);
+        publish(next);
+    }
+    void publish(BoardState next);
+
+signals:
+    void changed(const BoardState &state);
+
+private:
+    BoardState m_state;
+};
