@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QObject>
 #include <QString>
 
@@ -35,11 +34,12 @@ struct BoardState
     bool countdown = false;
     QString stopText = QStringLiteral("00:00.0");
 
-    QColor periodColor = Qt::white;
-    QColor digitsColor = Qt::white;
-    QColor penaltiesColor = Qt::white;
-    QColor timeoutsColor = Qt::white;
-    QColor backgroundColor = Qt::black;
+    // Colours as 0xRRGGBB, the way views draw them (not the settings file's byte order).
+    quint32 periodColor = 0xffffff;
+    quint32 digitsColor = 0xffffff;
+    quint32 penaltiesColor = 0xffffff;
+    quint32 timeoutsColor = 0xffffff;
+    quint32 backgroundColor = 0x000000;
     int digitSize = 30;
     bool panelHidden = false;
 
