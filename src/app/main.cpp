@@ -5,10 +5,13 @@
 #include "platform/message_box.h"
 #include "platform/sound_cues.h"
 #include "platform/version.h"
+#include "settings/command_line.h"
 #include "ui/classic_style.h"
 #include "ui/hlavni_form.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 namespace {
 
@@ -64,7 +67,10 @@ int main(int argc, char *argv[])
 
     Environment environment;
     environment.programPath = QCoreApplication::applicationFilePath();
-    environment.arguments = QCoreApplication::arguments().mid(1);
+    const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments().mid(1));
+    for (const QString &error : commandLine.errors)
+        std::fprintf(stderr, "velorina: %s\n", qPrintable(error));
+    environment.arguments = commandLine.settingsArguments;
     environment.version = compiledVersion();
 
     THlavniForm window(services, environment);

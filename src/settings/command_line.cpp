@@ -1,0 +1,43 @@
+#include "settings/command_line.h"
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    CommandLine result;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (optionsEnded || !argument.startsWith(QLatin1String("--"))) {
+            if (result.settingsArguments.isEmpty())
+                result.settingsArguments.append(argument);
+            else
+                result.errors.append(QStringLiteral("nadbytečný argument: %1").arg(argument));
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (argument == QLatin1String("--lan")) {
+            result.feedLan = true;
+        } else if (argument == QLatin1String("--bez-prenosu")) {
+            result.feedOff = true;
+        } else if (argument == QLatin1String("--tabule") || argument == QLatin1String("--port")) {
+            if (i + 1 >= arguments.size()) {
+                result.errors.append(QStringLiteral("%1: chybí hodnota").arg(argument));
+                break;
+            }
+            const QString value = arguments.at(++i);
+            if (argument == QLatin1String("--tabule")) {
+                result.boardScreen = value;
+                continue;
+            }
+            bool ok = false;
+            const int port = value.toInt(&ok);
+            if (ok && port > 0 && port <= 65535)
+                result.feedPort = port;
+            else
+                result.errors.append(QStringLiteral("--port: neplatné číslo portu: %1").arg(value));
+        } else {
+            result.errors.append(QStringLiteral("neznámá volba: %1").arg(argument));
+        }
+    }
+    return result;
+}
