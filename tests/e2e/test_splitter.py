@@ -131,7 +131,29 @@ def test_clock_band_keeps_its_least_height():
         wait_for_rows(app, [lowest, lowest + 1, lowest + 2], "the clock band at its least height")
 
 
+def test_shrinking_after_a_drag_keeps_the_clock_band():
+    with harness.App(ini=INI) as app:
+        start(app)
+        _, _, _, height = app.geometry()
+        drag = Drag(app)
+        drag.to(height - 10)
+        drag.release()
+        lowest = height - PANEL_HEIGHT - 2 - 110 - 2
+        wait_for_rows(app, [lowest, lowest + 1, lowest + 2], "the splitter dragged down")
+
+        # As low as the window goes: the score band gives way, the clock band keeps 110 px
+        # right above the control panel.
+        dragged = lowest
+        harness.xdotool("windowsize", app.window, app.geometry()[2], 200)
+        least = harness.wait_until(
+            lambda: app.geometry()[3] < height and app.geometry()[3], 20, "the window lower")
+        lowest = least - PANEL_HEIGHT - 2 - 110 - 2
+        assert lowest < dragged, "the window did not shrink below the dragged bands"
+        wait_for_rows(app, [lowest, lowest + 1, lowest + 2], "the clock band in view")
+
+
 if __name__ == "__main__":
     harness.main([test_drag_applies_on_release,
                   test_escape_cancels_the_drag,
-                  test_clock_band_keeps_its_least_height])
+                  test_clock_band_keeps_its_least_height,
+                  test_shrinking_after_a_drag_keeps_the_clock_band])

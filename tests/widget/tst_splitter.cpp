@@ -1,3 +1,5 @@
+#include "support/fakes.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/panel.h"
 #include "ui/widgets/placement.h"
 #include "ui/widgets/splitter.h"
@@ -155,6 +157,80 @@ private Q_SLOTS:
         QCOMPARE(d.splitter->minimumWidth(), 1000);
         QCOMPARE(d.placement->minimumSize().width(), 1002);
         QCOMPARE(d.area.minimumSizeHint().width(), 1002);
+    }
+    // A score band dragged tall gives way when the area shrinks, so the clock band keeps
+    // its least height in view; it gets its dragged height back when room returns.
+    void shrinkingAfterADragKeepsTheClockBand_data()
+    {
+        QTest::addColumn<int>("areaHeight");
+        QTest::addColumn<int>("score");
+        QTest::addColumn<int>("clock");
+
+        // Dragged to 200 in an area of 325: the clock band has 120.
+        QTest::newRow("room for both") << 325 << 200 << 120;
+        QTest::newRow("clock band at its least") << 315 << 200 << 110;
+        QTest::newRow("score band gives way") << 250 << 135 << 110;
+        QTest::newRow("score band at its least") << 118 << 3 << 110;
+    }
+    void shrinkingAfterADragKeepsTheClockBand()
+    {
+        QFETCH(int, areaHeight);
+        QFETCH(int, score);
+        QFETCH(int, clock);
+
+        DisplayArea d;
+        d.area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d.area));
+        const int leastBefore = d.placement->minimumSize().height();
+        press(d, 1);
+        move(d, 91);
+        release(d, 91);
+        QCOMPARE(d.score->height(), 200);
+        // The least height of the area follows the bands' least heights, not the drag.
+        QCOMPARE(d.placement->minimumSize().height(), leastBefore);
+        QCOMPARE(leastBefore, 1 + 3 + 3 + 110 + 1);
+
+        d.area.resize(918, areaHeight);
+        QTRY_COMPARE(d.score->height(), score);
+        QCOMPARE(d.splitter->geometry(), QRect(1, 1 + score, 916, 3));
+        QCOMPARE(d.clock->geometry(), QRect(1, 4 + score, 916, clock));
+        QCOMPARE(d.clock->geometry().bottom(), qMin(areaHeight - 2, 4 + score + clock - 1));
+
+        // Room again: the dragged height comes back.
+        d.area.resize(918, 325);
+        QTRY_COMPARE(d.score->height(), 200);
+        QCOMPARE(d.clock->geometry(), QRect(1, 204, 916, 120));
+    }
+
+    // The same in the window: the clock and its digits stay inside the display area when
+    // the window is made as low as it goes after the splitter was dragged down.
+    void windowShrunkAfterADrag()
+    {
+        FormFixture fixture;
+        THlavniForm &form = fixture.create();
+        form.resize(form.width(), 700);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const int leastBefore = form.minimumSizeHint().height();
+
+        form.placementOf(form.PanelSkoreCas)->setExtent(form.PanelSkore, 450);
+        QCOMPARE(form.PanelSkore->height(), 450);
+        QCOMPARE(form.minimumSizeHint().height(), leastBefore);
+
+        form.resize(form.width(), leastBefore);
+        QTRY_COMPARE(form.height(), leastBefore);
+        const QRect inside = form.PanelSkoreCas->rect().adjusted(1, 1, -1, -1);
+        QVERIFY(form.PanelCas->height() >= 110);
+        QVERIFY2(inside.contains(form.PanelCas->geometry()),
+            qPrintable(QStringLiteral("clock band at %1,%2 %3x%4 in a display area of %5")
+                           .arg(form.PanelCas->x())
+                           .arg(form.PanelCas->y())
+                           .arg(form.PanelCas->width())
+                           .arg(form.PanelCas->height())
+                           .arg(form.PanelSkoreCas->height())));
+        QVERIFY(inside.contains(form.Splitter1->geometry()));
+        QVERIFY(form.PanelCas->rect().contains(form.Cas->geometry()));
+        QCOMPARE(form.PanelSkore->height(), inside.height() - 3 - form.PanelCas->height());
     }
 };
 

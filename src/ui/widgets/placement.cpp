@@ -1,6 +1,7 @@
 #include "ui/widgets/placement.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QWidget>
 #include <algorithm>
 
@@ -15,6 +16,9 @@ struct Placement::Item
     int orderKey = 0; // design position along the docking edge
     int order = 0; // placing order, for equal positions
     int minExtent = -1;
+    // The height (Top/Bottom) or width (Left/Right) asked for by code or a drag; a pass may
+    // give less when the container is too small, and gives it back when room returns.
+    int wanted = -1;
     QRect assigned; // what the last pass gave the child
 };
 
@@ -130,6 +134,7 @@ void Placement::setExtent(QWidget *child, int extent)
     if (!item)
         return;
     extent = qMax(extent, item->minExtent);
+    item->wanted = extent;
     if (isVertical(item->align))
         child->resize(child->width(), extent);
     else
@@ -273,19 +278,42 @@ void Placement::setGeometry(const QRect &rect)
         item->widget->setGeometry(r);
         item->assigned = item->widget->geometry();
     };
-    auto extentOf = [](const Item *item) {
+    auto extentOf = [](Item *item) {
         const QWidget *w = item->widget;
-        const int own = isVertical(item->align) ? w->height() : w->width();
-        return qMax(own, item->minExtent);
+        if (item->wanted < 0)
+            item->wanted = isVertical(item->align) ? w->height() : w->width();
+        return qMax(item->wanted, item->minExtent);
     };
 
+    // The edge children give way before a client child goes below its least height: the
+    // one docked first shrinks first, each down to its own least extent.
+    const QList<Item *> stacked = docked(Align::Top) + docked(Align::Bottom);
+    QHash<const Item *, int> heights;
+    int excess = -area.height();
+    for (Item *item : stacked) {
+        heights.insert(item, extentOf(item));
+        excess += heights.value(item);
+    }
+    int clientLeast = 0;
+    for (const Item *item : docked(Align::Client))
+        clientLeast = qMax(clientLeast, minimumOf(item).height());
+    excess += clientLeast;
+    for (Item *item : stacked) {
+        if (excess <= 0)
+            break;
+        const int spare = qMax(0, heights.value(item) - minimumOf(item).height());
+        const int given = qMin(spare, excess);
+        heights[item] -= given;
+        excess -= given;
+    }
+
     for (Item *item : docked(Align::Top)) {
-        const int h = extentOf(item);
+        const int h = heights.value(item);
         give(item, QRect(area.left(), area.top(), qMax(0, area.width()), h));
         area.setTop(area.top() + h);
     }
     for (Item *item : docked(Align::Bottom)) {
-        const int h = extentOf(item);
+        const int h = heights.value(item);
         give(item, QRect(area.left(), area.bottom() + 1 - h, qMax(0, area.width()), h));
         area.setBottom(area.bottom() - h);
     }
@@ -340,9 +368,14 @@ bool Placement::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Resize:
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
-        if (const Item *item = find(qobject_cast<QWidget *>(watched));
-            item && isDocked(item->align))
+        if (Item *item = find(qobject_cast<QWidget *>(watched)); item && isDocked(item->align)) {
+            // Code resized the child: that is the extent it wants from now on.
+            if (event->type() == QEvent::Resize && item->align != Align::Client) {
+                const QSize size = item->widget->size();
+                item->wanted = isVertical(item->align) ? size.height() : size.width();
+            }
             layOutAgain();
+        }
         break;
     default:
         break;
