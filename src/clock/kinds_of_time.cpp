@@ -104,6 +104,11 @@ void moveOnAfterEnd(const KindValues &values, KindControls &controls, int ended)
     ZaznamTypu *record = values.record(ended);
     if (!record)
         return;
+    // Hotkeys still act while the end notice is open: Ctrl+Space restarts the ended kind,
+    // which ends at once and moves on when its own notice closes, and Ctrl+T shows the
+    // timeout. The fields then hold another kind, whose values must not reach this record.
+    if (values.AktualniTyp != ended)
+        return;
     // The ended kind keeps the direction it ran in and starts afresh.
     record->Pozpatku = controls.countsDown();
     ZaznamNaZacatek(*record, values.length(ended));

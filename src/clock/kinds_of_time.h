@@ -35,5 +35,6 @@ void fillRecords(const KindValues &values, KindControls &controls);
 void switchKind(const KindValues &values, KindControls &controls);
 // Shows a fresh timeout, unless the clock runs or a timeout is already shown.
 void switchToTimeout(const KindValues &values, KindControls &controls);
-// Prepares a fresh period of the kind that has ended and shows the kind that follows it.
+// Prepares a fresh period of the kind that has ended and shows the kind that follows it;
+// does nothing once the fields hold another kind.
 void moveOnAfterEnd(const KindValues &values, KindControls &controls, int ended);

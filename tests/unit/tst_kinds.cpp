@@ -102,6 +102,8 @@ private Q_SLOTS:
     void delkaOverItsLife();
     void gameEndThenBreakEndStartsAFreshGameInItsOwnDirection();
     void aHandlerInsideAWriteIsSeen();
+    void anEndWhoseKindIsNoLongerShown_data();
+    void anEndWhoseKindIsNoLongerShown();
 };
 
 void TestKinds::freshPeriod_data()
@@ -453,6 +455,56 @@ void TestKinds::aHandlerInsideAWriteIsSeen()
     controls.onStartWrite = [&] { values.ZaznamTimeout.Stop = QStringLiteral("00:30.0"); };
     switchKind(values.refs(), controls);
     QCOMPARE(controls.stop, QStringLiteral("00:30.0"));
+}
+
+void TestKinds::anEndWhoseKindIsNoLongerShown_data()
+{
+    QTest::addColumn<QStringList>("before"); // what ran while the end notice was open
+    QTest::addColumn<int>("ended");
+
+    // "end N": the period of kind N ended (start text equal to stop text) and moved on.
+    QTest::newRow("game restarted, ended again and moved on") << QStringList { "end 1" } << 1;
+    QTest::newRow("timeout restarted, ended again and moved on")
+        << QStringList { "ctrl+t", "end 0" } << 0;
+    QTest::newRow("break restarted, ended again and moved on")
+        << QStringList { "end 1", "end 2" } << 2;
+    QTest::newRow("Ctrl+T showed the timeout") << QStringList { "ctrl+t" } << 1;
+}
+
+void TestKinds::anEndWhoseKindIsNoLongerShown()
+{
+    QFETCH(QStringList, before);
+    QFETCH(int, ended);
+
+    Values values;
+    // Every kind runs in a direction of its own, so that a record taking another's shows.
+    values.TimeoutPozpatkuAN = true;
+    values.PrestavkaPozpatkuAN = true;
+    values.PrestavkaCas = QStringLiteral("10:00.0");
+    Controls controls;
+    fillRecords(values.refs(), controls);
+    for (const QString &step : before) {
+        if (step == QLatin1String("ctrl+t")) {
+            switchToTimeout(values.refs(), controls);
+        } else {
+            controls.start = controls.stop;
+            moveOnAfterEnd(values.refs(), controls, step.mid(4).toInt());
+        }
+    }
+    const Values kept = values;
+    const Controls shown = controls;
+    controls.log.clear();
+
+    moveOnAfterEnd(values.refs(), controls, ended);
+
+    QCOMPARE(values.ZaznamTimeout, kept.ZaznamTimeout);
+    QCOMPARE(values.ZaznamHra, kept.ZaznamHra);
+    QCOMPARE(values.ZaznamPrestavka, kept.ZaznamPrestavka);
+    QCOMPARE(values.AktualniTyp, kept.AktualniTyp);
+    QCOMPARE(controls.log, QStringList());
+    QCOMPARE((QStringList { controls.start, controls.stop, controls.down ? "down" : "up" }),
+        (QStringList { shown.start, shown.stop, shown.down ? "down" : "up" }));
+    QCOMPARE(controls.index, shown.index);
 }
 
 QTEST_GUILESS_MAIN(TestKinds)

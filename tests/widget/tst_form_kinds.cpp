@@ -1,6 +1,8 @@
 #include "clock/clock_text.h"
 #include "support/clock_form.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Kinds of time on the window and the repair of the two time fields.
@@ -24,6 +26,7 @@ private Q_SLOTS:
     void correctsTypedTexts();
     void startFieldIsLeftAloneWhileRunning();
     void stopFieldTypedWhileRunning();
+    void ctrlSpaceWhileTheGamesEndNoticeIsOpen();
 };
 
 namespace {
@@ -327,6 +330,52 @@ void TestFormKinds::stopFieldTypedWhileRunning()
     tickAt(fixture, 50000);
     QCOMPARE(fixture.messages.shown.size(), 1);
     QCOMPARE(fixture.messages.shown[0].text, QStringLiteral("KONEC HRY"));
+}
+
+void TestFormKinds::ctrlSpaceWhileTheGamesEndNoticeIsOpen()
+{
+    QTemporaryDir dir;
+    FormFixture fixture(dir.filePath(QStringLiteral("velorina")));
+    ClockConfig config;
+    config.game = QStringLiteral("00:03.0");
+    config.pause = QStringLiteral("00:02.0");
+    config.pauseDown = true; // the break runs the other way than the game
+    THlavniForm &form = createClockForm(fixture, config);
+
+    // With KONEC HRY open the operator presses Ctrl+Space: the ended game starts again at
+    // its stop text, ends at its first tick, and a second notice opens over the first.
+    int opened = 0;
+    fixture.messages.whileOpen = [&] {
+        if (++opened > 1)
+            return;
+        fixture.hotkeys.press(1);
+        QVERIFY(form.Timer1->isActive());
+        tickAt(fixture, 0);
+    };
+    runToTheEnd(fixture);
+    QCOMPARE(opened, 2);
+    QCOMPARE(fixture.messages.shown[0].text, QStringLiteral("KONEC HRY"));
+    QCOMPARE(fixture.messages.shown[1].text, QStringLiteral("KONEC HRY"));
+
+    // Both notices closed: one fresh break shown, and every record holds its own kind.
+    QCOMPARE(shown(form), (QStringList { "Přestávka", "00:02.0", "00:00.0", "down" }));
+    QCOMPARE(form.AktualniTyp, 2);
+    QCOMPARE(form.ZaznamHra, (ZaznamTypu { "00:00.0", "00:03.0", "00:03.0", false }));
+    QCOMPARE(form.ZaznamPrestavka, (ZaznamTypu { "00:02.0", "00:00.0", "00:02.0", true }));
+    QCOMPARE(form.ZaznamTimeout, (ZaznamTypu { "00:00.0", "01:00.0", "01:00.0", false }));
+
+    fixture.messages.whileOpen = nullptr;
+    fixture.messages.answers.enqueue(MessageBoxResult::Yes);
+    fixture.messages.answers.enqueue(MessageBoxResult::Ok);
+    form.BitBtnNastaveniUlozitClick();
+    QCOMPARE(fixture.messages.shown.last().text,
+        QStringLiteral("Uloženo do souboru: \"") + form.CestaINI + QLatin1Char('"'));
+    QFile file(form.CestaINI);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const char *line : { "HraCas=00:03.0", "HraPozpatkuAN=0", "TimeoutCas=01:00.0",
+             "TimeoutPozpatkuAN=0", "PrestavkaCas=00:02.0", "PrestavkaPozpatkuAN=1" })
+        QVERIFY2(lines.contains(line) || lines.contains(QByteArray(line) + '\r'), line);
 }
 
 QTEST_MAIN(TestFormKinds)
