@@ -7,10 +7,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <filesystem>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -155,20 +161,113 @@ QByteArrayView oneLine(QByteArrayView value)
     return value;
 }
 
-void syncFolder(const QString &folder)
+// The form the file's text is kept in on the disk.
+enum class TextForm { Bytes, Utf8Mark, Utf16Le, Utf16Be };
+
+constexpr QByteArrayView kUtf8Mark = "\xEF\xBB\xBF";
+constexpr QByteArrayView kUtf16LeMark = "\xFF\xFE";
+constexpr QByteArrayView kUtf16BeMark = "\xFE\xFF";
+
+struct FileText
+{
+    TextForm form = TextForm::Bytes;
+    QByteArray text; // without its mark; UTF-8 where the file is UTF-16
+};
+
+FileText fileText(const QByteArray &raw)
+{
+    const QByteArrayView bytes(raw);
+    if (bytes.startsWith(kUtf8Mark))
+        return { TextForm::Utf8Mark, raw.sliced(kUtf8Mark.size()) };
+    const auto utf16 = [&](TextForm form, QStringConverter::Encoding encoding) {
+        QStringDecoder decode(encoding, QStringConverter::Flag::Stateless);
+        return FileText { form, QString(decode(bytes.sliced(2))).toUtf8() };
+    };
+    if (bytes.startsWith(kUtf16LeMark))
+        return utf16(TextForm::Utf16Le, QStringConverter::Utf16LE);
+    if (bytes.startsWith(kUtf16BeMark))
+        return utf16(TextForm::Utf16Be, QStringConverter::Utf16BE);
+    return { TextForm::Bytes, raw };
+}
+
+QByteArray fileBytes(const FileText &file)
+{
+    const auto utf16 = [&](QByteArrayView mark, QStringConverter::Encoding encoding) {
+        QStringEncoder encode(encoding, QStringConverter::Flag::Stateless);
+        return mark.toByteArray() + QByteArray(encode(QString::fromUtf8(file.text)));
+    };
+    switch (file.form) {
+    case TextForm::Utf8Mark:
+        return kUtf8Mark.toByteArray() + file.text;
+    case TextForm::Utf16Le:
+        return utf16(kUtf16LeMark, QStringConverter::Utf16LE);
+    case TextForm::Utf16Be:
+        return utf16(kUtf16BeMark, QStringConverter::Utf16BE);
+    case TextForm::Bytes:
+        break;
+    }
+    return file.text;
+}
+
+int lastError(int fallback = EIO)
+{
+    return errno ? errno : fallback;
+}
+
+int syncFolder(const QString &folder)
 {
 #ifdef Q_OS_UNIX
     // The rename lives in the folder: flush it too, so that the new file survives a power
     // cut as well as a crash.
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    if (fd < 0)
+        return lastError();
+    int error = ::fsync(fd) == 0 ? 0 : lastError();
+    ::close(fd);
+    // A file system that keeps no folder to flush says so with EINVAL.
+    return error == EINVAL ? 0 : error;
 #else
     Q_UNUSED(folder);
+    return 0;
 #endif
 }
+
+int syncFile(QFile &file)
+{
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0 ? 0 : lastError();
+#else
+    Q_UNUSED(file);
+    return 0;
+#endif
+}
+
+// The permissions a file gets when it is made anew: those the process's umask leaves.
+unsigned newFileMode()
+{
+#ifdef Q_OS_UNIX
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+#else
+    return 0644;
+#endif
+}
+
+std::optional<unsigned> modeOf(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return unsigned(st.st_mode & 07777);
+#else
+    Q_UNUSED(path);
+    return std::nullopt;
+#endif
+}
+
+const WriteSteps kRealSteps;
 
 } // namespace
 
@@ -225,13 +324,23 @@ QByteArray IniFile::withValue(const QByteArray &content, const QByteArray &secti
     return result.insert(last.next, keyLine);
 }
 
+IniFile::IniFile(const QString &path, const WriteSteps *steps)
+    : m_path(path)
+    , m_steps(steps ? steps : &kRealSteps)
+{ }
+
+int WriteSteps::run(WriteStep, const std::function<int()> &action) const
+{
+    return action();
+}
+
 QString IniFile::readString(
     const QString &section, const QString &key, const QString &defaultValue) const
 {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return defaultValue;
-    const auto value = valueIn(file.readAll(), section.toUtf8(), key.toUtf8());
+    const auto value = valueIn(fileText(file.readAll()).text, section.toUtf8(), key.toUtf8());
     return value ? QString::fromUtf8(*value) : defaultValue;
 }
 
@@ -243,33 +352,86 @@ int IniFile::readInteger(const QString &section, const QString &key, int default
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     const QFileInfo info(m_path);
-    const bool exists = info.exists();
-    if (info.isDir() || (exists && !isWritablePath(m_path)) || !isWritablePath(info.absolutePath()))
+    // A link is followed, so that the file it leads to is replaced and the link stays.
+    const QString target = info.isSymLink() ? info.symLinkTarget() : m_path;
+    const QFileInfo targetInfo(target);
+    const bool exists = targetInfo.exists();
+    if (targetInfo.isDir() || (exists && !isWritablePath(target))
+        || !isWritablePath(targetInfo.absolutePath()))
         refuse();
 
-    QByteArray content;
+    QByteArray old;
     if (exists) {
-        QFile in(m_path);
+        QFile in(target);
         if (!in.open(QIODevice::ReadOnly))
             refuse();
-        content = in.readAll();
+        old = in.readAll();
         if (in.error() != QFileDevice::NoError)
             refuse();
     }
-    const QByteArray updated = withValue(content, section.toUtf8(), key.toUtf8(), value.toUtf8());
+    FileText file = fileText(old);
+    file.text = withValue(file.text, section.toUtf8(), key.toUtf8(), value.toUtf8());
+    const QByteArray updated = fileBytes(file);
 
-    // The new file is written beside the old one, flushed to the disk and renamed over it,
-    // with the old file's permissions: a crash or a full disk leaves one of the two whole.
-    QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly))
-        refuse();
-    if (out.write(updated) != updated.size()) {
-        out.cancelWriting();
-        refuse();
+    const std::optional<unsigned> mode = exists ? modeOf(target) : std::optional(newFileMode());
+    const Replaced replaced = replace(target, updated, mode);
+    if (replaced.error) {
+        // Failing after the rename, the new file may not be on the disk for good: put the
+        // old one back, so that the file is what it was whichever step failed.
+        if (replaced.renamed && exists)
+            replace(target, old, mode);
+        else if (replaced.renamed)
+            QFile::remove(target);
+        refuse(replaced.error);
     }
-    if (!out.commit())
-        refuse();
-    syncFolder(info.absolutePath());
+}
+
+// Qt's QSaveFile does the same in one call, but Qt 6.4's commit() was seen to report success
+// after its buffered writes had failed on a full disk, leaving an empty file, and it does not
+// flush the folder. Every step is therefore taken, and checked, here. The temporary file is
+// gone at the end whatever happened.
+IniFile::Replaced IniFile::replace(
+    const QString &target, const QByteArray &bytes, std::optional<unsigned> mode) const
+{
+    const QFileInfo info(target);
+    QTemporaryFile temp(
+        info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    const auto step = [this](WriteStep which, const std::function<int()> &action) {
+        errno = 0;
+        return m_steps->run(which, action);
+    };
+
+    int error = step(WriteStep::Create, [&] {
+        if (!temp.open())
+            return lastError();
+#ifdef Q_OS_UNIX
+        if (mode && ::fchmod(temp.handle(), mode_t(*mode)) != 0)
+            return lastError();
+#else
+        Q_UNUSED(mode);
+#endif
+        return 0;
+    });
+    if (!error)
+        error = step(
+            WriteStep::Write, [&] { return temp.write(bytes) == bytes.size() ? 0 : lastError(); });
+    if (!error)
+        error = step(WriteStep::Flush, [&] { return temp.flush() ? 0 : lastError(); });
+    if (!error)
+        error = step(WriteStep::SyncFile, [&] { return syncFile(temp); });
+    if (!error) {
+        temp.close();
+        error = step(WriteStep::Rename, [&] {
+            std::error_code code;
+            std::filesystem::rename(QFile::encodeName(temp.fileName()).toStdString(),
+                QFile::encodeName(target).toStdString(), code);
+            return code.value();
+        });
+    }
+    if (error)
+        return { error, false };
+    temp.setAutoRemove(false);
+    return { step(WriteStep::SyncFolder, [&] { return syncFolder(info.absolutePath()); }), true };
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value)
@@ -277,8 +439,10 @@ void IniFile::writeInteger(const QString &section, const QString &key, int value
     writeString(section, key, integerText(value));
 }
 
-void IniFile::refuse() const
+void IniFile::refuse(int error) const
 {
-    throw Error(
-        QStringLiteral("EIniFileException"), QStringLiteral("Unable to write to ") + m_path);
+    QString message = QStringLiteral("Unable to write to ") + m_path;
+    if (error)
+        message += QStringLiteral(": ") + qt_error_string(error);
+    throw Error(QStringLiteral("EIniFileException"), message);
 }

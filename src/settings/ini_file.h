@@ -3,7 +3,22 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+// The steps that put a new settings file in place of the old one, in their order. Each one
+// is checked; a write that fails at any of them leaves the old file as it was.
+enum class WriteStep { Create, Write, Flush, SyncFile, Rename, SyncFolder };
+
+// Runs the steps. The real one just runs each; a test puts in one that fails a step.
+class WriteSteps
+{
+public:
+    virtual ~WriteSteps() = default;
+    // `action` gives 0 when the step succeeded, else the errno value of its failure;
+    // run() gives the same.
+    virtual int run(WriteStep step, const std::function<int()> &action) const;
+};
 
 // One settings file in the INI format, addressed by its path. Nothing is held open: every
 // read goes to the file and every write replaces it as a whole.
@@ -12,12 +27,14 @@
 // line ends, comments, blank lines, order). Sections and keys match without regard to
 // case; blanks around a value, and one pair of quotes around it, are not part of it. Where
 // a section or key occurs twice, the first one counts.
+//
+// A file made by Windows tools may start with a byte-order mark: after a UTF-8 one the
+// text is read as it stands and the mark is kept; a UTF-16 one (little or big endian) makes
+// the whole file UTF-16, read as such and written back in the same form with its mark.
 class IniFile
 {
 public:
-    explicit IniFile(const QString &path)
-        : m_path(path)
-    { }
+    explicit IniFile(const QString &path, const WriteSteps *steps = nullptr);
 
     QString path() const { return m_path; }
 
@@ -31,7 +48,9 @@ public:
     // Sets the key, creating the file, the section and the key as needed. The file is
     // replaced atomically and keeps its permissions, so that it is either the old or the new
     // file whatever happens meanwhile. Throws Error("EIniFileException", "Unable to write to
-    // <path>") when the file or its folder may not be written; the file then stays as it was.
+    // <path>") when the file or its folder may not be written, and the same message followed
+    // by ": " and the system's reason when a step of the writing fails (a full disk); the
+    // file then stays as it was.
     void writeString(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);
 
@@ -42,7 +61,15 @@ public:
         const QByteArray &key, const QByteArray &value);
 
 private:
-    [[noreturn]] void refuse() const;
+    [[noreturn]] void refuse(int error = 0) const;
+    struct Replaced
+    {
+        int error = 0; // errno value of the step that failed
+        bool renamed = false; // whether the new file took the old one's place
+    };
+    Replaced replace(
+        const QString &target, const QByteArray &bytes, std::optional<unsigned> mode) const;
 
     QString m_path;
+    const WriteSteps *m_steps;
 };

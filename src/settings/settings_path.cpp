@@ -26,16 +26,21 @@ bool argumentIsPath(const QString &argument)
 }
 
 QString settingsFilePath(const QString &programPath, const QStringList &arguments,
-    const QString &userFolder, const FolderCheck &folderWritable)
+    const QString &userFolder, const FolderCheck &folderWritable, const FileCheck &fileExists)
 {
     if (!arguments.isEmpty() && argumentIsPath(arguments.first()))
         return arguments.first();
     const QFileInfo program(programPath);
     const QString fileName
         = arguments.isEmpty() ? iniFileName(program.fileName()) : arguments.first();
+    const auto inFolder = [&fileName](const QString &folder) {
+        return folder.endsWith(u'/') ? folder + fileName : folder + u'/' + fileName;
+    };
     const QString programFolder = program.absolutePath();
-    const QString folder = folderWritable(programFolder) ? programFolder : userFolder;
-    return folder.endsWith(u'/') ? folder + fileName : folder + u'/' + fileName;
+    const QString beside = inFolder(programFolder);
+    if (fileExists(beside) || folderWritable(programFolder))
+        return beside;
+    return inFolder(userFolder);
 }
 
 QString settingsCaptionName(const QString &settingsPath, const QStringList &arguments)

@@ -9,13 +9,16 @@
 //
 // Without an argument it is the program file with the extension ".ini"; an argument that
 // holds ":", "\" or "/" is the path itself; any other argument is a file name in the
-// program's folder, taken as it is. A program installed where its user may not write (its
-// folder is read-only) keeps the file of the last two cases in the user's configuration
-// folder instead, so that saving works; a portable copy or a build keeps it beside itself.
+// program's folder, taken as it is. A file of the last two cases that is there beside the
+// program is always the one used, also in a folder that cannot be written (a prepared copy
+// on a write-protected stick); only when there is none and the program's folder is read-only
+// (an installed program) does the file live in the user's configuration folder instead, so
+// that saving works.
 using FolderCheck = std::function<bool(const QString &folder)>;
+using FileCheck = std::function<bool(const QString &file)>;
 
 QString settingsFilePath(const QString &programPath, const QStringList &arguments,
-    const QString &userFolder, const FolderCheck &folderWritable);
+    const QString &userFolder, const FolderCheck &folderWritable, const FileCheck &fileExists);
 
 // The program file's name with its extension, from the last ".", replaced by ".ini"; a
 // name without a "." gets ".ini" appended.

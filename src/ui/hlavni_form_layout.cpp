@@ -8,6 +8,7 @@
 #include "platform/hotkeys.h"
 #include "ui/default_button.h"
 #include "ui/fonts.h"
+#include "ui/named_widgets.h"
 #include "ui/pictures.h"
 #include "ui/widgets/bit_button.h"
 #include "ui/widgets/check_box.h"
@@ -437,9 +438,9 @@ QString text(const char *utf8)
 
 void THlavniForm::createLayout()
 {
-    QHash<QString, QWidget *> byName;
+    NamedWidgets byName;
     setObjectName(QStringLiteral("HlavniForm"));
-    byName.insert(objectName(), this);
+    byName.insert(this);
 
     // The window first: its size is the design size its placement measures anchors against.
     QPalette face = palette();
@@ -462,23 +463,18 @@ void THlavniForm::createLayout()
     }
 
     for (const Control &control : kControls) {
-        QWidget *parent = control.parent ? byName.value(text(control.parent)) : this;
-        Q_ASSERT(parent);
+        QWidget *parent = control.parent ? byName.find(control.parent) : this;
         QWidget *widget = control.make(*this, parent);
         widget->setObjectName(text(control.name));
         widget->setGeometry(control.bounds);
-        byName.insert(widget->objectName(), widget);
+        byName.insert(widget);
         if (Placement *placement = placementOf(parent))
             placement->place(widget, control.align, control.anchors);
         const auto inset = insets.constFind(widget->objectName());
         if (inset != insets.constEnd())
             new Placement(widget, *inset);
     }
-    auto find = [&byName](const char *name) {
-        QWidget *widget = byName.value(text(name));
-        Q_ASSERT(widget);
-        return widget;
-    };
+    auto find = [&byName](const char *name) { return byName.find(name); };
 
     for (const Extent &extent : kMinimumExtents) {
         QWidget *widget = find(extent.name);

@@ -64,8 +64,8 @@ QPoint visiblePlace(const QPoint &place, const QSize &size)
 void THlavniForm::NacteniINI()
 {
     const QStringList &arguments = m_environment.arguments;
-    CestaINI = settingsFilePath(
-        m_environment.programPath, arguments, userSettingsFolder(), isWritablePath);
+    CestaINI = settingsFilePath(m_environment.programPath, arguments, userSettingsFolder(),
+        isWritablePath, settingsFileExists);
     TitulekOkna = titulekOkna(NazevVerze, CestaINI, arguments);
     setWindowTitle(TitulekOkna);
 

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QStringEncoder>
+
+#include <cerrno>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +32,37 @@ static const QByteArray kWindowsFile = "; Velorina - turnaj\r\n"
                                        "; dalsi sekce\r\n"
                                        "[Jine]\r\n"
                                        "HraCas=11:11.1";
+
+// Fails one step of every write while armed, and notes the steps each write took.
+class FailingSteps : public WriteSteps
+{
+public:
+    explicit FailingSteps(WriteStep failAt)
+        : m_failAt(failAt)
+    { }
+    bool armed = false;
+    mutable QList<WriteStep> taken;
+
+    int run(WriteStep step, const std::function<int()> &action) const override
+    {
+        taken.append(step);
+        if (armed && step == m_failAt)
+            return ENOSPC;
+        return action();
+    }
+
+private:
+    WriteStep m_failAt;
+};
+
+const QList<WriteStep> kAllSteps = { WriteStep::Create, WriteStep::Write, WriteStep::Flush,
+    WriteStep::SyncFile, WriteStep::Rename, WriteStep::SyncFolder };
+
+QByteArray encoded(const QString &text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encode(encoding, QStringConverter::Flag::WriteBom);
+    return encode(text);
+}
 
 class TestIniFile : public QObject
 {
@@ -358,6 +392,133 @@ private Q_SLOTS:
         }
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
             fileMode ? 1 : 0);
+    }
+
+    // Whichever step of a write fails, the file is what the write before left, no temporary
+    // file stays behind, and the error names the cause.
+    void failedStepLeavesTheFile_data()
+    {
+        QTest::addColumn<WriteStep>("step");
+        QTest::addColumn<bool>("firstKey"); // else a write before it succeeded
+        QTest::addColumn<bool>("existed"); // whether there was a file before the first key
+        const char *names[] = { "create", "write", "flush", "sync file", "rename", "sync folder" };
+        for (const WriteStep step : kAllSteps) {
+            const char *name = names[kAllSteps.indexOf(step)];
+            QTest::addRow("%s, first key", name) << step << true << true;
+            QTest::addRow("%s, later key", name) << step << false << true;
+            QTest::addRow("%s, new file", name) << step << true << false;
+        }
+    }
+    void failedStepLeavesTheFile()
+    {
+        QFETCH(WriteStep, step);
+        QFETCH(bool, firstKey);
+        QFETCH(bool, existed);
+        const QString folder = m_dir.filePath(
+            QStringLiteral("fail-%1-%2-%3").arg(int(step)).arg(firstKey).arg(existed));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/s.ini");
+        if (existed) {
+            writeBytes(path, kWindowsFile);
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+        }
+        FailingSteps steps(step);
+        IniFile ini(path, &steps);
+        if (!firstKey) {
+            QVERIFY(!writeError(ini, QStringLiteral("HraCas"), QStringLiteral("12:34.5")));
+            QVERIFY(readBytes(path).contains("HraCas   =   12:34.5"));
+        }
+        const QByteArray before = readBytes(path);
+        const mode_t modeBefore = modeOf(path);
+
+        steps.armed = true;
+        steps.taken.clear();
+        const auto error = writeError(ini, QStringLiteral("Velikost"), QStringLiteral("45"));
+        QVERIFY(error.has_value());
+        QCOMPARE(error->kind(), QStringLiteral("EIniFileException"));
+        QCOMPARE(error->message(),
+            QStringLiteral("Unable to write to ") + path
+                + QStringLiteral(": No space left on device"));
+        // Each step up to the failed one was taken, in order, and none after it.
+        QCOMPARE(steps.taken.mid(0, kAllSteps.indexOf(step) + 1),
+            kAllSteps.mid(0, kAllSteps.indexOf(step) + 1));
+
+        QCOMPARE(readBytes(path), before);
+        if (existed || !firstKey) {
+            QCOMPARE(modeOf(path), modeBefore);
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                QStringList { QStringLiteral("s.ini") });
+        } else {
+            QCOMPARE(before, QByteArray("<missing>"));
+            QCOMPARE(
+                QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+        }
+        if (existed && firstKey)
+            QCOMPARE(readBytes(path), kWindowsFile);
+
+        // The next write, with the disk room back, goes through.
+        steps.armed = false;
+        QVERIFY(!writeError(ini, QStringLiteral("Velikost"), QStringLiteral("45")));
+        QCOMPARE(ini.readString("Velorina", "Velikost", ""), QStringLiteral("45"));
+    }
+
+    // Files as Windows tools make them: a UTF-8 mark is passed over and kept; a UTF-16 file
+    // (Notepad's "Unicode") is read as text and written back in its own form.
+    void byteOrderMarks_data()
+    {
+        QTest::addColumn<int>("encoding"); // QStringConverter::Encoding
+        QTest::addColumn<QByteArray>("mark");
+        QTest::newRow("UTF-8 mark") << int(QStringConverter::Utf8) << QByteArray("\xEF\xBB\xBF");
+        QTest::newRow("UTF-16 little endian")
+            << int(QStringConverter::Utf16LE) << QByteArray("\xFF\xFE");
+        QTest::newRow("UTF-16 big endian")
+            << int(QStringConverter::Utf16BE) << QByteArray("\xFE\xFF");
+    }
+    void byteOrderMarks()
+    {
+        QFETCH(int, encoding);
+        QFETCH(QByteArray, mark);
+        const auto as = QStringConverter::Encoding(encoding);
+        const QString original = QStringLiteral("[Velorina]\r\n"
+                                                "HraCas=20:00.0\r\n"
+                                                "Klub=HC Žďár\r\n"
+                                                "\r\n"
+                                                "[Jine]\r\n"
+                                                "X=1\r\n");
+        const QString path = freshPath(QStringLiteral("marked.ini"));
+        writeBytes(path, encoded(original, as));
+        QVERIFY(readBytes(path).startsWith(mark));
+
+        IniFile ini(path);
+        QCOMPARE(ini.readString("Velorina", "HraCas", "30:00.0"), QStringLiteral("20:00.0"));
+        QCOMPARE(ini.readString("Velorina", "Klub", ""), QStringLiteral("HC Žďár"));
+        QCOMPARE(ini.readInteger("Jine", "X", 0), 1);
+
+        ini.writeString("Velorina", "HraCas", "12:34.5");
+        ini.writeInteger("Velorina", "Velikost", 45);
+        const QString expected = QStringLiteral("[Velorina]\r\n"
+                                                "HraCas=12:34.5\r\n"
+                                                "Klub=HC Žďár\r\n"
+                                                "Velikost=45\r\n"
+                                                "\r\n"
+                                                "[Jine]\r\n"
+                                                "X=1\r\n");
+        QCOMPARE(readBytes(path), encoded(expected, as));
+        QCOMPARE(ini.readInteger("Velorina", "Velikost", 0), 45);
+        QCOMPARE(ini.readString("Velorina", "Klub", ""), QStringLiteral("HC Žďár"));
+    }
+
+    // A settings file reached through a link is replaced where the link leads; the link
+    // stays a link.
+    void linkFollowed()
+    {
+        const QString target = freshPath(QStringLiteral("target.ini"));
+        const QString link = freshPath(QStringLiteral("link.ini"));
+        writeBytes(target, "[Velorina]\nK=1\n");
+        QVERIFY(QFile::link(target, link));
+        IniFile(link).writeString("Velorina", "K", "2");
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readBytes(target), QByteArray("[Velorina]\nK=2\n"));
     }
 
     void unwritablePathsRefused_data()

@@ -39,36 +39,62 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("programFolderWritable");
         QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("existing"); // the one file that exists, if any
         const QString user = QStringLiteral("/home/op/.config/Velorina");
 
         QTest::newRow("beside the program")
-            << "/opt/v/velorina" << QStringList() << true << "/opt/v/velorina.ini";
+            << "/opt/v/velorina" << QStringList() << true << "/opt/v/velorina.ini" << QString();
         QTest::newRow("a dot in the folder does not count")
-            << "/opt/v.2/velorina" << QStringList() << true << "/opt/v.2/velorina.ini";
+            << "/opt/v.2/velorina" << QStringList() << true << "/opt/v.2/velorina.ini" << QString();
         QTest::newRow("program in the root")
-            << "/velorina" << QStringList() << true << "/velorina.ini";
+            << "/velorina" << QStringList() << true << "/velorina.ini" << QString();
         QTest::newRow("installed, read-only folder")
-            << "/usr/bin/velorina" << QStringList() << false << user + "/velorina.ini";
+            << "/usr/bin/velorina" << QStringList() << false << user + "/velorina.ini" << QString();
         QTest::newRow("bare name beside the program")
-            << "/opt/v/velorina" << QStringList { "turnaj" } << true << "/opt/v/turnaj";
+            << "/opt/v/velorina" << QStringList { "turnaj" } << true << "/opt/v/turnaj"
+            << QString();
         QTest::newRow("bare name keeps its extension")
-            << "/opt/v/velorina" << QStringList { "turnaj.cfg" } << true << "/opt/v/turnaj.cfg";
-        QTest::newRow("bare name, installed")
-            << "/usr/bin/velorina" << QStringList { "turnaj" } << false << user + "/turnaj";
+            << "/opt/v/velorina" << QStringList { "turnaj.cfg" } << true << "/opt/v/turnaj.cfg"
+            << QString();
+        QTest::newRow("bare name, installed") << "/usr/bin/velorina" << QStringList { "turnaj" }
+                                              << false << user + "/turnaj" << QString();
         QTest::newRow("relative path unchanged")
-            << "/opt/v/velorina" << QStringList { "conf/turnaj.ini" } << true << "conf/turnaj.ini";
+            << "/opt/v/velorina" << QStringList { "conf/turnaj.ini" } << true << "conf/turnaj.ini"
+            << QString();
         QTest::newRow("relative path unchanged, installed")
             << "/usr/bin/velorina" << QStringList { "conf/turnaj.ini" } << false
-            << "conf/turnaj.ini";
+            << "conf/turnaj.ini" << QString();
         QTest::newRow("absolute path unchanged")
-            << "/opt/v/velorina" << QStringList { "/srv/t.ini" } << true << "/srv/t.ini";
+            << "/opt/v/velorina" << QStringList { "/srv/t.ini" } << true << "/srv/t.ini"
+            << QString();
         QTest::newRow("colon makes a path")
-            << "/opt/v/velorina" << QStringList { "C:turnaj" } << true << "C:turnaj";
+            << "/opt/v/velorina" << QStringList { "C:turnaj" } << true << "C:turnaj" << QString();
         QTest::newRow("backslash makes a path")
-            << "/opt/v/velorina" << QStringList { "a\\b" } << true << "a\\b";
+            << "/opt/v/velorina" << QStringList { "a\\b" } << true << "a\\b" << QString();
         QTest::newRow("further arguments ignored")
             << "/opt/v/velorina" << QStringList { "turnaj", "/srv/x.ini" } << true
+            << "/opt/v/turnaj" << QString();
+
+        // A file beside the program is used even where its folder is read-only; a file in
+        // the user's folder does not count while the program's folder can be written.
+        QTest::newRow("read-only folder, file beside")
+            << "/media/stick/velorina" << QStringList() << false << "/media/stick/velorina.ini"
+            << "/media/stick/velorina.ini";
+        QTest::newRow("read-only folder, bare name beside")
+            << "/opt/v/velorina" << QStringList { "turnaj" } << false << "/opt/v/turnaj"
             << "/opt/v/turnaj";
+        QTest::newRow("read-only folder, another file beside")
+            << "/opt/v/velorina" << QStringList { "turnaj" } << false << user + "/turnaj"
+            << "/opt/v/velorina.ini";
+        QTest::newRow("read-only folder, file in the user folder")
+            << "/usr/bin/velorina" << QStringList() << false << user + "/velorina.ini"
+            << user + "/velorina.ini";
+        QTest::newRow("writable folder, file only in the user folder")
+            << "/opt/v/velorina" << QStringList() << true << "/opt/v/velorina.ini"
+            << user + "/velorina.ini";
+        QTest::newRow("path argument, read-only folder, file beside")
+            << "/opt/v/velorina" << QStringList { "conf/t.ini" } << false << "conf/t.ini"
+            << "/opt/v/velorina.ini";
     }
     void settingsFilePath()
     {
@@ -76,17 +102,26 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(bool, programFolderWritable);
         QFETCH(QString, path);
+        QFETCH(QString, existing);
         QStringList asked;
         const auto check = [&](const QString &folder) {
             asked.append(folder);
             return programFolderWritable;
         };
-        QCOMPARE(::settingsFilePath(
-                     program, arguments, QStringLiteral("/home/op/.config/Velorina"), check),
+        QStringList filesAsked;
+        const auto exists = [&](const QString &file) {
+            filesAsked.append(file);
+            return file == existing;
+        };
+        QCOMPARE(::settingsFilePath(program, arguments, QStringLiteral("/home/op/.config/Velorina"),
+                     check, exists),
             path);
-        // Only the program's own folder is ever in question.
+        // Only the program's own folder, and only the file beside the program, are ever in
+        // question.
         for (const QString &folder : asked)
             QCOMPARE(folder, QFileInfo(program).absolutePath());
+        for (const QString &file : filesAsked)
+            QCOMPARE(QFileInfo(file).absolutePath(), QFileInfo(program).absolutePath());
     }
 
     void captionName_data()

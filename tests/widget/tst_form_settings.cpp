@@ -229,6 +229,36 @@ private Q_SLOTS:
         QDir(userFolder).removeRecursively();
     }
 
+    // A prepared file beside the program counts even where the folder is write-protected:
+    // it is read, and a save says that it could not write, leaving the file as it was.
+    void fileBesideReadOnlyProgramFolderUsed()
+    {
+        Setup setup;
+        const QString userFolder
+            = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        QDir(userFolder).removeRecursively();
+        const QByteArray original = "[Velorina]\r\nHraCas=10:00.0\r\nVelikost=45\r\n";
+        setup.write(original);
+        QCOMPARE(::chmod(QFile::encodeName(setup.dir.path()).constData(), 0555), 0);
+        FormFixture fixture(setup.program());
+        THlavniForm &form = fixture.create();
+        QCOMPARE(form.CestaINI, setup.ini());
+        QCOMPARE(form.windowTitle(), kVersion + QStringLiteral(" - velorina.ini"));
+        QCOMPARE(form.HraCas, QStringLiteral("10:00.0"));
+        QCOMPARE(form.SpinEditVelikost->value(), 45);
+
+        answerYes(fixture);
+        form.BitBtnNastaveniUlozitClick();
+        QCOMPARE(::chmod(QFile::encodeName(setup.dir.path()).constData(), 0755), 0);
+        QCOMPARE(fixture.messages.shown.size(), 2);
+        QCOMPARE(fixture.messages.shown.last().text,
+            QStringLiteral("Chyba při ukládání do souboru: \"") + setup.ini()
+                + QStringLiteral("\"!\n\nChyba: EIniFileException Unable to write to ")
+                + setup.ini());
+        QCOMPARE(setup.read(), original);
+        QVERIFY(!QFileInfo::exists(userFolder));
+    }
+
     void eachKey_data()
     {
         QTest::addColumn<QByteArray>("lines");
