@@ -4,12 +4,17 @@ Each test starts a copy of the program in a fresh folder of its own (so that the
 file beside it belongs to that test), finds its window, drives it with xdotool and reads it
 back through X: the caption, the icon name (the taskbar text), geometry and screenshots.
 
-Without DISPLAY the harness starts its own Xvfb with openbox for the test's process.
+Without DISPLAY the harness starts its own Xvfb with openbox for the test's process. The
+same start-up runs a whole command under X (`scripts/with-x`, which `scripts/run-tests`
+uses):
+
+    python3 tests/e2e/harness.py with-x COMMAND [ARGUMENT...]
 """
 
 import atexit
 import os
 import re
+import select
 import shutil
 import signal
 import subprocess
@@ -22,32 +27,138 @@ BIN = os.environ.get("VELORINA_BIN", "")
 SOURCE_DIR = os.environ.get(
     "VELORINA_SOURCE_DIR", os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 )
-ARTIFACTS = os.path.join(SOURCE_DIR, "tests", "e2e", "artifacts")
+# Screenshots go beside the program under test (the build folder), never into the sources.
+ARTIFACTS = os.environ.get("VELORINA_ARTIFACTS") or os.path.join(
+    os.path.dirname(os.path.abspath(BIN)) if BIN else tempfile.gettempdir(), "e2e-artifacts")
 
-_own_display = []
+XVFB_SCREEN = "1280x1024x24"
 
 
 def _run(args, check=True, timeout=30, **kwargs):
     return subprocess.run(args, check=check, timeout=timeout, capture_output=True, text=True, **kwargs)
 
 
+def socket_owners(display):
+    """Pids of the processes listening on the local socket of display ":N"."""
+    number = display.lstrip(":").split(".")[0]
+    paths = {"/tmp/.X11-unix/X" + number, "@/tmp/.X11-unix/X" + number}
+    inodes = set()
+    with open("/proc/net/unix") as table:
+        next(table)
+        for line in table:
+            fields = line.split()
+            # Flags 00010000 mark a listening socket.
+            if len(fields) >= 8 and fields[7] in paths and fields[3] == "00010000":
+                inodes.add("socket:[%s]" % fields[6])
+    owners = set()
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            fds = os.listdir("/proc/%s/fd" % pid)
+            if any(os.readlink("/proc/%s/fd/%s" % (pid, fd)) in inodes for fd in fds):
+                owners.add(int(pid))
+        except OSError:  # gone, or not ours to read
+            continue
+    return owners
+
+
+class XServer:
+    """An X server of our own (Xvfb unless `command` names another) with openbox on it.
+
+    The server picks a free display itself (-displayfd) and reports it when it is ready;
+    the display's socket must then belong to this server's process, so that a test never
+    drives a server that was already there."""
+
+    def __init__(self, command=None, window_manager=True, timeout=30.0):
+        self.processes = []
+        read_end, write_end = os.pipe()
+        try:
+            command = list(command or ["Xvfb", "-screen", "0", XVFB_SCREEN, "-nolisten", "tcp"])
+            self.server = subprocess.Popen(command + ["-displayfd", str(write_end)], pass_fds=(write_end,),
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.processes.append(self.server)
+            os.close(write_end)
+            write_end = None
+            self.display = ":" + self._read_display(read_end, timeout)
+            owners = socket_owners(self.display)
+            if owners != {self.server.pid}:
+                raise RuntimeError("display %s is served by %r, not by our server %d"
+                                   % (self.display, sorted(owners), self.server.pid))
+            if window_manager:
+                env = dict(os.environ, DISPLAY=self.display)
+                self.processes.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
+                                                       stderr=subprocess.DEVNULL))
+                wait_until(lambda: self._window_manager_ready(env), timeout, "openbox on " + self.display)
+        except BaseException:
+            self.stop()
+            raise
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+
+    def _read_display(self, read_end, timeout):
+        text = b""
+        deadline = time.monotonic() + timeout
+        while not text.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                raise RuntimeError("the X server reported no display within %.0f s" % timeout)
+            chunk = os.read(read_end, 64)
+            if not chunk:
+                raise RuntimeError("the X server ended before it had a display (exit %r)" % self.server.poll())
+            text += chunk
+        return text.decode().strip()
+
+    def _window_manager_ready(self, env):
+        if self.processes[-1].poll() is not None:
+            raise RuntimeError("openbox ended at start-up")
+        # A compliant window manager names its check window on the root once it manages.
+        out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
+                             text=True, timeout=10).stdout
+        return "window id #" in out
+
+    def running(self):
+        return self.server.poll() is None
+
+    def stop(self):
+        for p in reversed(self.processes):
+            if p.poll() is None:
+                p.terminate()
+        for p in reversed(self.processes):
+            try:
+                p.wait(10)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait(10)
+        self.processes = []
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+
 def ensure_display():
     """Starts Xvfb and openbox unless a display is already there."""
     if os.environ.get("DISPLAY"):
         return
-    display = ":%d" % (50 + os.getpid() % 40)
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.environ["DISPLAY"] = display
-    wait_until(lambda: subprocess.run(["xdpyinfo"], capture_output=True).returncode == 0, 10, "Xvfb")
-    wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    _own_display.extend([wm, xvfb])
-    time.sleep(0.5)
+    server = XServer()
+    os.environ["DISPLAY"] = server.display
+    atexit.register(server.stop)
 
-    def stop():
-        for p in _own_display:
-            p.terminate()
-    atexit.register(stop)
+
+def with_x(command):
+    """Runs a command under an X server of its own and returns its exit status."""
+    with XServer() as server:
+        child = subprocess.Popen(command, env=dict(os.environ, DISPLAY=server.display))
+
+        def forward(signum, _frame):
+            child.send_signal(signum)
+        for signum in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            signal.signal(signum, forward)
+        status = child.wait()
+    return status if status >= 0 else 128 - status
 
 
 def wait_until(predicate, timeout=10.0, what="condition", interval=0.05):
@@ -374,3 +485,9 @@ def main(tests):
             traceback.print_exc()
     print("%d passed, %d failed" % (len(tests) - failed, failed), flush=True)
     sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3 or sys.argv[1] != "with-x":
+        sys.exit("usage: harness.py with-x COMMAND [ARGUMENT...]")
+    sys.exit(with_x(sys.argv[2:]))
