@@ -1,0 +1,69 @@
+// The board state, live: one WebSocket to /api/live that comes back by itself when the
+// program restarts or the network drops. Shared by every page; the server puts it inline.
+"use strict";
+function velorinaLive(onState, onConnected) {
+  let socket = null;
+  let delay = 250;
+  const replies = [];
+  function connect() {
+    const scheme = location.protocol === "https:" ? "wss://" : "ws://";
+    socket = new WebSocket(scheme + location.host + "/api/live");
+    socket.onopen = () => {
+      delay = 250;
+      if (onConnected) onConnected(true);
+    };
+    socket.onmessage = (event) => {
+      let data;
+      try {
+        data = JSON.parse(event.data);
+      } catch (e) {
+        return;
+      }
+      if (data && data.v === 1) onState(data);
+      else if (data && "status" in data && replies.length) replies.shift()(data);
+    };
+    socket.onclose = () => {
+      if (onConnected) onConnected(false);
+      setTimeout(connect, delay);
+      delay = Math.min(delay * 2, 4000);
+    };
+  }
+  connect();
+  return {
+    // Sends an action over the socket; resolves with the server's answer.
+    send(message) {
+      return new Promise((resolve) => {
+        if (!socket || socket.readyState !== WebSocket.OPEN) {
+          resolve({ status: 0, error: "offline" });
+          return;
+        }
+        replies.push(resolve);
+        socket.send(JSON.stringify(message));
+      });
+    },
+  };
+}
+
+// Fills every element with data-field="home.score" (a path into the state) with its value,
+// and colours elements with data-color="digits" from the state's colours.
+function velorinaFill(root, state) {
+  root.querySelectorAll("[data-field]").forEach((element) => {
+    let value = state;
+    for (const key of element.dataset.field.split(".")) value = value == null ? "" : value[key];
+    const text = String(value);
+    if (element.textContent !== text) element.textContent = text;
+  });
+  root.querySelectorAll("[data-color]").forEach((element) => {
+    element.style.color = state.colors[element.dataset.color];
+  });
+  root.querySelectorAll("[data-dots]").forEach((element) => {
+    let value = state;
+    for (const key of element.dataset.dots.split(".")) value = value[key];
+    const count = Math.max(0, Math.min(9, value | 0));
+    element.textContent = "●".repeat(count) + "○".repeat(Math.max(0, 3 - count));
+  });
+  root.classList.toggle("running", state.clock.running);
+  root.classList.toggle("no-period", !state.periodShown);
+  root.classList.toggle("no-penalties", !state.penaltiesShown);
+  root.dataset.kind = state.clock.kind;
+}

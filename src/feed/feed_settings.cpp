@@ -1,0 +1,80 @@
+#include "feed/feed_settings.h"
+
+#include "clock/error.h"
+#include "feed/pin_guard.h"
+#include "settings/command_line.h"
+#include "settings/ini_file.h"
+
+#include <QNetworkInterface>
+
+namespace {
+const QString kSection = QStringLiteral("Prenos");
+}
+
+FeedSettings readFeedSettings(IniFile &ini, const CommandLine &commandLine)
+{
+    FeedSettings settings;
+    settings.enabled = ini.readInteger(kSection, QStringLiteral("Zapnuto"), 1) != 0;
+
+    const int port = ini.readInteger(kSection, QStringLiteral("Port"), FeedSettings::kDefaultPort);
+    if (port >= 1 && port <= 65535)
+        settings.port = quint16(port);
+    else
+        settings.warnings << QStringLiteral("[Prenos] Port=%1 is no port; using %2")
+                                 .arg(port)
+                                 .arg(FeedSettings::kDefaultPort);
+
+    const QString addressText = ini.readString(kSection, QStringLiteral("Adresa"), QString());
+    if (!addressText.isEmpty()) {
+        const QHostAddress address(addressText);
+        if (address.isNull())
+            settings.warnings << QStringLiteral("[Prenos] Adresa=%1 is no address; using 127.0.0.1")
+                                     .arg(addressText);
+        else
+            settings.address = address;
+    }
+
+    if (commandLine.feedPort)
+        settings.port = quint16(*commandLine.feedPort);
+    if (commandLine.feedLan)
+        settings.address = QHostAddress(QHostAddress::AnyIPv4);
+    if (commandLine.feedOff)
+        settings.enabled = false;
+
+    settings.pin = ini.readString(kSection, QStringLiteral("Pin"), QString());
+    if (settings.enabled && !PinGuard::wellFormed(settings.pin)) {
+        settings.pin = PinGuard::randomPin();
+        try {
+            ini.writeString(kSection, QStringLiteral("Pin"), settings.pin);
+        } catch (const Error &error) {
+            settings.warnings << error.message() + QStringLiteral("; the PIN holds for this run");
+        }
+    }
+    return settings;
+}
+
+QString remoteHost(const QHostAddress &listening)
+{
+    if (listening != QHostAddress(QHostAddress::AnyIPv4)
+        && listening != QHostAddress(QHostAddress::Any))
+        return listening.toString();
+    const QList<QHostAddress> addresses = QNetworkInterface::allAddresses();
+    for (const QHostAddress &address : addresses) {
+        if (!address.isLoopback() && address.protocol() == QAbstractSocket::IPv4Protocol)
+            return address.toString();
+    }
+    return QStringLiteral("127.0.0.1");
+}
+
+QString feedMenuText(
+    const FeedSettings &settings, bool listening, bool portTaken, const QString &error)
+{
+    if (listening)
+        return QStringLiteral("Dálkové ovládání: http://%1:%2/remote, PIN %3")
+            .arg(remoteHost(settings.address))
+            .arg(settings.port)
+            .arg(settings.pin);
+    if (portTaken)
+        return QStringLiteral("Přenos nedostupný: port %1 obsazen").arg(settings.port);
+    return QStringLiteral("Přenos nedostupný: %1").arg(error);
+}

@@ -1,0 +1,83 @@
+#include "feed/state_json.h"
+
+#include "board/board_state.h"
+
+namespace {
+
+const char *kindName(TimeKind kind)
+{
+    switch (kind) {
+    case TimeKind::Timeout:
+        return "timeout";
+    case TimeKind::Break:
+        return "break";
+    case TimeKind::Game:
+        break;
+    }
+    return "game";
+}
+
+QByteArray colorText(quint32 rgb)
+{
+    return "\"#" + QByteArray::number(0x1000000 | (rgb & 0xffffff), 16).mid(1) + '"';
+}
+
+QByteArray boolText(bool value)
+{
+    return value ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
+}
+
+QByteArray sideJson(const BoardSide &side)
+{
+    return "{\"score\":" + QByteArray::number(side.score)
+        + ",\"penalties\":" + QByteArray::number(side.penalties)
+        + ",\"timeouts\":" + QByteArray::number(side.timeouts) + '}';
+}
+
+} // namespace
+
+QByteArray jsonString(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (const char c : text.toUtf8()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte == 0x7f) {
+            out += "\\u00" + QByteArray::number(0x100 | byte, 16).mid(1);
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+    return out;
+}
+
+QByteArray stateJson(const BoardState &state)
+{
+    QByteArray out;
+    out.reserve(420);
+    out += "{\"v\":1,\"rev\":" + QByteArray::number(state.revision);
+    out += ",\"home\":" + sideJson(state.home);
+    out += ",\"guest\":" + sideJson(state.guest);
+    out += ",\"period\":" + QByteArray::number(state.period);
+    out += ",\"periodShown\":" + boolText(state.periodShown);
+    out += ",\"penaltiesShown\":" + boolText(state.penaltiesShown);
+    out += ",\"clock\":{\"text\":" + jsonString(state.clockText);
+    out += ",\"full\":" + jsonString(state.clockFull);
+    out += ",\"running\":" + boolText(state.running);
+    out += ",\"countdown\":" + boolText(state.countdown);
+    out += ",\"kind\":\"" + QByteArray(kindName(state.kind)) + '"';
+    out += ",\"stop\":" + jsonString(state.stopText) + '}';
+    out += ",\"colors\":{\"period\":" + colorText(state.periodColor);
+    out += ",\"digits\":" + colorText(state.digitsColor);
+    out += ",\"penalties\":" + colorText(state.penaltiesColor);
+    out += ",\"timeouts\":" + colorText(state.timeoutsColor);
+    out += ",\"background\":" + colorText(state.backgroundColor) + '}';
+    out += ",\"size\":" + QByteArray::number(state.digitSize);
+    out += ",\"panelHidden\":" + boolText(state.panelHidden) + '}';
+    return out;
+}
