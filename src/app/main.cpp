@@ -6,8 +6,10 @@
 #include "platform/sound_cues.h"
 #include "platform/version.h"
 #include "settings/command_line.h"
+#include "ui/board_screens.h"
 #include "ui/classic_style.h"
 #include "ui/hlavni_form.h"
+#include "ui/widgets/panel.h"
 
 #include <QApplication>
 
@@ -75,5 +77,12 @@ int main(int argc, char *argv[])
 
     THlavniForm window(services, environment);
     window.show();
+
+    // The hall's board, opened after the main window so that the keyboard stays there.
+    BoardScreens boards(services.board, window.CestaINI);
+    boards.attachMenu(window.PanelSkoreCas);
+    const QString boardError = boards.start(commandLine.boardScreen);
+    if (!boardError.isEmpty())
+        std::fprintf(stderr, "velorina: %s\n", qPrintable(boardError));
     return app.exec();
 }

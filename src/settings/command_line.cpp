@@ -1,5 +1,7 @@
 #include "settings/command_line.h"
 
+#include <algorithm>
+
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     CommandLine result;
@@ -40,4 +42,20 @@ CommandLine parseCommandLine(const QStringList &arguments)
         }
     }
     return result;
+}
+
+qsizetype boardScreenIndex(const QString &choice, const QStringList &screenNames)
+{
+    if (choice.isEmpty())
+        return -1;
+    const qsizetype named = screenNames.indexOf(choice);
+    if (named >= 0)
+        return named;
+    bool number = false;
+    const qsizetype ordinal = choice.toLongLong(&number);
+    const bool digitsOnly = !choice.isEmpty()
+        && std::all_of(choice.begin(), choice.end(), [](QChar c) { return c.isDigit(); });
+    if (number && digitsOnly && ordinal >= 1 && ordinal <= screenNames.size())
+        return ordinal - 1;
+    return -1;
 }

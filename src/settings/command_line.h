@@ -9,15 +9,20 @@
 // that is not an option) and the options of the views outside the window.
 struct CommandLine
 {
-    QStringList settingsArguments;     // what names the settings file: empty or one entry
+    QStringList settingsArguments; // what names the settings file: empty or one entry
     std::optional<QString> boardScreen; // --tabule N (1-based) or a monitor's name
-    std::optional<int> feedPort;        // --port N
-    bool feedLan = false;               // --lan: serve the local network, not loopback only
-    bool feedOff = false;               // --bez-prenosu
-    QStringList errors;                 // one line for each option that could not be read
+    std::optional<int> feedPort; // --port N
+    bool feedLan = false; // --lan: serve the local network, not loopback only
+    bool feedOff = false; // --bez-prenosu
+    QStringList errors; // one line for each option that could not be read
 };
 
 // Options may stand before or after the settings file; "--" ends the options, so a settings
 // file whose name starts with "--" can still be given. An option that cannot be read is
 // reported in errors and otherwise ignored.
 CommandLine parseCommandLine(const QStringList &arguments);
+
+// The monitor that --tabule names among the monitors as the system lists them: a number
+// counts from 1, anything else is a monitor's name (exactly as the system spells it).
+// -1 when there is no such monitor.
+qsizetype boardScreenIndex(const QString &choice, const QStringList &screenNames);

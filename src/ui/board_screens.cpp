@@ -1,0 +1,181 @@
+#include "ui/board_screens.h"
+
+#include "clock/error.h"
+#include "settings/command_line.h"
+#include "settings/ini_file.h"
+#include "settings/settings_path.h"
+#include "ui/board_window.h"
+
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QWidget>
+
+#include <cstdio>
+
+const QString BoardScreens::kSection = QStringLiteral("Tabule");
+const QString BoardScreens::kMonitorKey = QStringLiteral("Monitor");
+const QString BoardScreens::kShowKey = QStringLiteral("Zobrazit");
+
+namespace {
+
+QScreen *screenNamed(const QString &name)
+{
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+
+QString monitorEntry(int number, const QScreen *screen)
+{
+    QString text = QStringLiteral("&%1  %2, %3 × %4")
+                       .arg(number)
+                       .arg(screen->name())
+                       .arg(screen->geometry().width())
+                       .arg(screen->geometry().height());
+    if (screen == QGuiApplication::primaryScreen())
+        text += QStringLiteral(" (hlavní)");
+    return text;
+}
+
+} // namespace
+
+BoardScreens::BoardScreens(BoardPublisher *publisher, const QString &settingsPath, QObject *parent)
+    : QObject(parent)
+    , m_publisher(publisher)
+    , m_settingsPath(settingsPath)
+{
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, &BoardScreens::screenAdded);
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &BoardScreens::screenRemoved);
+}
+
+BoardScreens::~BoardScreens() = default;
+
+QScreen *BoardScreens::screen() const
+{
+    return m_window ? m_screen.data() : nullptr;
+}
+
+void BoardScreens::attachMenu(QWidget *displayArea)
+{
+    displayArea->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(displayArea, &QWidget::customContextMenuRequested, this,
+        [this, displayArea](const QPoint &at) {
+            auto *menu = new QMenu(displayArea);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            fillMenu(menu);
+            menu->popup(displayArea->mapToGlobal(at));
+        });
+}
+
+void BoardScreens::fillMenu(QMenu *menu)
+{
+    QMenu *monitors = menu->addMenu(QStringLiteral("Tabule na monitoru"));
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (int i = 0; i < screens.size(); ++i) {
+        QScreen *target = screens.at(i);
+        QAction *entry = monitors->addAction(monitorEntry(i + 1, target));
+        entry->setCheckable(true);
+        entry->setChecked(target == screen());
+        // The screen may go away while the menu is open; the pointer then reads null.
+        connect(entry, &QAction::triggered, this, [this, guarded = QPointer<QScreen>(target)] {
+            if (guarded)
+                open(guarded);
+        });
+    }
+    QAction *closing = menu->addAction(QStringLiteral("Zavřít tabuli"));
+    closing->setEnabled(m_window != nullptr);
+    connect(closing, &QAction::triggered, this, &BoardScreens::close);
+}
+
+QString BoardScreens::start(const std::optional<QString> &option)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (option) {
+        QStringList names;
+        for (const QScreen *screen : screens)
+            names.append(screen->name());
+        const qsizetype index = boardScreenIndex(*option, names);
+        if (index < 0)
+            return QStringLiteral("--tabule: monitor %1 není připojen").arg(*option);
+        show(screens.at(index));
+        return {};
+    }
+    const IniFile ini(m_settingsPath);
+    if (ini.readInteger(kSection, kShowKey, 0) != 1)
+        return {};
+    if (QScreen *remembered = screenNamed(ini.readString(kSection, kMonitorKey, QString())))
+        show(remembered);
+    return {};
+}
+
+void BoardScreens::open(QScreen *screen)
+{
+    show(screen);
+    remember(screen->name(), true);
+}
+
+void BoardScreens::close()
+{
+    if (!m_window)
+        return;
+    const QString monitor = m_screen ? m_screen->name() : QString();
+    hide();
+    m_awaited.clear();
+    remember(monitor, false);
+}
+
+void BoardScreens::show(QScreen *screen)
+{
+    // A board moved to another monitor is made anew: a full-screen window follows the
+    // window manager's idea of its monitor more reliably than a moved one.
+    m_window.reset();
+    m_awaited.clear();
+    m_screen = screen;
+    m_window = std::make_unique<BoardWindow>(m_publisher);
+    connect(m_window.get(), &BoardWindow::closeRequested, this, &BoardScreens::close);
+    connect(screen, &QScreen::geometryChanged, m_window.get(),
+        [this](const QRect &geometry) { m_window->setGeometry(geometry); });
+    m_window->showOn(screen);
+    emit opened(screen);
+}
+
+void BoardScreens::hide()
+{
+    m_window.reset();
+    m_screen = nullptr;
+    emit closed();
+}
+
+void BoardScreens::remember(const QString &monitor, bool shown)
+{
+    // The board is up or down whatever happens to the file: a settings file that cannot be
+    // written costs only the memory of this choice, and says so.
+    try {
+        prepareSettingsFolder(m_settingsPath);
+        IniFile ini(m_settingsPath);
+        if (!monitor.isEmpty())
+            ini.writeString(kSection, kMonitorKey, monitor);
+        ini.writeInteger(kSection, kShowKey, shown ? 1 : 0);
+    } catch (const Error &error) {
+        std::fprintf(stderr, "velorina: [Tabule]: %s\n", qPrintable(error.message()));
+    }
+}
+
+void BoardScreens::screenRemoved(QScreen *screen)
+{
+    if (!m_window || screen != m_screen)
+        return;
+    const QString monitor = screen->name();
+    hide();
+    m_awaited = monitor;
+}
+
+void BoardScreens::screenAdded(QScreen *screen)
+{
+    if (m_window || m_awaited.isEmpty() || screen->name() != m_awaited)
+        return;
+    show(screen);
+}
