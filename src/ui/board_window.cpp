@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -58,14 +59,16 @@ bool sameColours(const BoardState &a, const BoardState &b)
 } // namespace
 
 BoardWindow::BoardWindow(BoardPublisher *publisher, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
     , m_font(boardFont())
     , m_metrics(measure(m_font))
 {
     setWindowTitle(QStringLiteral("Velorina - tabule"));
     setCursor(Qt::BlankCursor);
-    // Showing the board must leave the keyboard with the operator's window, and the board
-    // alone must not keep the program running once the main window has closed.
+    // Showing the board must leave the keyboard with the operator's window: openbox focuses
+    // a new full-screen window even when asked to show it without activation, so the board
+    // starts out refusing the focus and takes it only when clicked on. The board alone must
+    // not keep the program running once the main window has closed.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -137,6 +140,19 @@ void BoardWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_layout = BoardLayout::fit(size(), m_metrics);
     update();
+}
+
+void BoardWindow::mousePressEvent(QMouseEvent *event)
+{
+    // Clicked on, the board may have the keyboard, so that Esc can close it where it covers
+    // the operator's own screen. The window's flags change in place: QWidget::setWindowFlags
+    // would hide and remake the window.
+    if (QWindow *window = windowHandle();
+        window && window->flags() & Qt::WindowDoesNotAcceptFocus) {
+        window->setFlags(window->flags() & ~Qt::WindowDoesNotAcceptFocus);
+        activateWindow();
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void BoardWindow::keyPressEvent(QKeyEvent *event)

@@ -385,6 +385,7 @@ private Q_SLOTS:
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(window.cursor().shape(), Qt::BlankCursor);
         QVERIFY(window.testAttribute(Qt::WA_ShowWithoutActivating));
+        QVERIFY(window.windowFlags() & Qt::WindowDoesNotAcceptFocus);
         QVERIFY(!window.testAttribute(Qt::WA_QuitOnClose));
 
         QSignalSpy closing(&window, &BoardWindow::closeRequested);
