@@ -2,5 +2,5 @@
 
 #include <QString>
 
-// The program's version as compiled in, "1.0.0.36".
+// The program's version as compiled in, from the project's version in CMake.
 QString compiledVersion();

@@ -1,6 +1,7 @@
 #include "ui/pictures.h"
 
-#include <QPixmap>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -68,45 +69,6 @@ const QRgb kNavy = qRgb(0, 0, 128);
 const QRgb kGrey = qRgb(128, 128, 128);
 const int kGlyph = 18;
 
-// Seven segments a (top), b (top right), c (bottom right), d (bottom), e (bottom left),
-// f (top left), g (middle) of a digit 11 wide and 22 high with strokes 3 thick.
-void drawDigit(QImage &image, int left, int top, const char *segments, QRgb colour)
-{
-    const int w = 11, h = 22, t = 3;
-    const int mid = top + (h - t) / 2;
-    auto fill = [&](int x, int y, int width, int height) {
-        for (int yy = y; yy < y + height; ++yy) {
-            for (int xx = x; xx < x + width; ++xx)
-                image.setPixel(xx, yy, colour);
-        }
-    };
-    for (const char *s = segments; *s; ++s) {
-        switch (*s) {
-        case 'a':
-            fill(left + 1, top, w - 2, t);
-            break;
-        case 'b':
-            fill(left + w - t, top + 1, t, mid - top);
-            break;
-        case 'c':
-            fill(left + w - t, mid + t, t, top + h - 1 - mid - t);
-            break;
-        case 'd':
-            fill(left + 1, top + h - t, w - 2, t);
-            break;
-        case 'e':
-            fill(left, mid + t, t, top + h - 1 - mid - t);
-            break;
-        case 'f':
-            fill(left, top + 1, t, mid - top);
-            break;
-        case 'g':
-            fill(left + 1, mid, w - 2, t);
-            break;
-        }
-    }
-}
-
 } // namespace
 
 QImage hidePicture()
@@ -144,17 +106,18 @@ QImage saveGlyphStrip()
     return strip;
 }
 
+// The build renders resources/icon/velorina.svg at each size of the desktop's icon theme
+// and compiles the pictures in here, so the window and the desktop show the same mark.
 QImage programIconImage()
 {
-    QImage icon(32, 32, QImage::Format_RGB32);
-    icon.fill(kBlack);
-    const QRgb green = qRgb(0, 224, 0);
-    drawDigit(icon, 3, 5, "abcdg", green); // 3
-    drawDigit(icon, 18, 5, "acdefg", green); // 6
-    return icon;
+    return QImage(QStringLiteral(":/icon/velorina-32.png")).convertToFormat(QImage::Format_RGB32);
 }
 
 QIcon programIcon()
 {
-    return QIcon(QPixmap::fromImage(programIconImage()));
+    QIcon icon;
+    const QFileInfoList pictures = QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files);
+    for (const QFileInfo &picture : pictures)
+        icon.addFile(picture.filePath());
+    return icon;
 }

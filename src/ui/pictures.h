@@ -12,6 +12,8 @@ QImage hidePicture();
 QImage restorePicture();
 // 36 × 18: a green check mark, then its grey twin for the disabled state, both on olive.
 QImage saveGlyphStrip();
-// 32 × 32: "36" in green seven-segment digits on black.
+// 32 × 32: "36" in green seven-segment digits on black, rendered by the build from
+// resources/icon/velorina.svg.
 QImage programIconImage();
+// The same mark at every size of the desktop's icon theme.
 QIcon programIcon();

@@ -24,6 +24,8 @@ import time
 import traceback
 
 BIN = os.environ.get("VELORINA_BIN", "")
+# The project's version as this build compiled it in, for the captions.
+VERSION = os.environ.get("VELORINA_VERSION", "")
 SOURCE_DIR = os.environ.get(
     "VELORINA_SOURCE_DIR", os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 )

@@ -74,7 +74,7 @@ def play_the_match(folder):
     with harness.App(folder=folder) as app:
         # Program entry and settings loading: the caption names the file, the taskbar the
         # clock, and the window opens at the configured client size.
-        assert app.caption() == "Velorina 1.0.0.36 - velorina.ini", app.caption()
+        assert app.caption() == "Velorina %s - velorina.ini" % harness.VERSION, app.caption()
         assert app.icon_name() == title("00:00.0"), app.icon_name()
         _, _, width, height = app.geometry()
         assert (width, height) == (926, 359), (width, height)
@@ -156,7 +156,7 @@ def play_the_match(folder):
 
 def restart_with_saved_settings(folder):
     with harness.App(folder=folder) as app:
-        assert app.caption() == "Velorina 1.0.0.36 - velorina.ini", app.caption()
+        assert app.caption() == "Velorina %s - velorina.ini" % harness.VERSION, app.caption()
         _, _, width, height = app.geometry()
         assert (width, height) == (926, 359), (width, height)
         assert app.screenshot().pixel(width // 2, 60) == NAVY

@@ -16,13 +16,13 @@ def clock_tenths(text):
 
 def test_titles_at_start():
     with harness.App() as app:
-        assert app.caption() == "Velorina 1.0.0.36 - velorina.ini (nenalezen)", app.caption()
+        assert app.caption() == "Velorina %s - velorina.ini (nenalezen)" % harness.VERSION, app.caption()
         assert app.icon_name() == "00:00.0 - Velorina", app.icon_name()
 
 
 def test_settings_file_named_in_caption():
     with harness.App(ini="[Velorina]\r\nHraCas=10:00.0\r\n") as app:
-        assert app.caption() == "Velorina 1.0.0.36 - velorina.ini", app.caption()
+        assert app.caption() == "Velorina %s - velorina.ini" % harness.VERSION, app.caption()
 
 
 def test_no_keeps_the_clock_running_and_yes_closes():

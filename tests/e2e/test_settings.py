@@ -70,7 +70,7 @@ def settle(app):
 
 def test_save_keeps_the_rest_and_reads_back():
     with harness.App(ini=HAND_WRITTEN) as app:
-        assert app.caption() == "Velorina 1.0.0.36 - velorina.ini", app.caption()
+        assert app.caption() == "Velorina %s - velorina.ini" % harness.VERSION, app.caption()
         settle(app)
         app.activate()
         click_save(app)
@@ -95,7 +95,7 @@ def test_save_keeps_the_rest_and_reads_back():
         assert text.startswith("; turnaj \x8edar\r\n[Klub]\r\nNazev = HC \x8edar\r\n\r\n"
                                "[Velorina]\r\nHraCas = 12:00.0\r\nVelikost=40\r\n"), text
         assert text.endswith("\r\n\r\n[Jine]\r\nHraCas=11:11.1\r\n"), text
-        assert app.caption() == "Velorina 1.0.0.36 - velorina.ini", app.caption()
+        assert app.caption() == "Velorina %s - velorina.ini" % harness.VERSION, app.caption()
         first_place = app.geometry()[:2]
 
     # The saved file starts the program again where the window was, with its size.
@@ -107,13 +107,13 @@ def test_save_keeps_the_rest_and_reads_back():
 
 def test_first_save_creates_the_file():
     with harness.App() as app:
-        assert app.caption() == "Velorina 1.0.0.36 - velorina.ini (nenalezen)", app.caption()
+        assert app.caption() == "Velorina %s - velorina.ini (nenalezen)" % harness.VERSION, app.caption()
         assert not os.path.exists(app.ini_path)
         app.activate()
         click_save(app)
         answer("dotaz", "Return")
         answer("informace", "Return")
-        harness.wait_until(lambda: app.caption() == "Velorina 1.0.0.36 - velorina.ini", 10,
+        harness.wait_until(lambda: app.caption() == "Velorina %s - velorina.ini" % harness.VERSION, 10,
                            "the caption without (nenalezen)")
         with open(app.ini_path, "rb") as f:
             lines = f.read().split(b"\n")

@@ -10,6 +10,7 @@
 #include "platform/sound_cues.h"
 #include "support/fake_time_source.h"
 #include "ui/hlavni_form.h"
+#include "version_number.h"
 
 #include <QList>
 #include <QMap>
@@ -115,7 +116,7 @@ struct FormFixture
     {
         environment.programPath = programPath;
         environment.arguments = arguments;
-        environment.version = QStringLiteral("1.0.0.36");
+        environment.version = QStringLiteral(VELORINA_VERSION);
     }
 
     THlavniForm &create()

@@ -27,8 +27,8 @@ void TestFormLifecycle::titlesAfterCreation_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("nazevVerze");
 
-    QTest::newRow("compiled version") << "1.0.0.36"
-                                      << "Velorina 1.0.0.36";
+    QTest::newRow("compiled version")
+        << QStringLiteral(VELORINA_VERSION) << QStringLiteral("Velorina " VELORINA_VERSION);
     // An unreadable version leaves the space, so captions read "Velorina  - ...".
     QTest::newRow("no version") << ""
                                 << "Velorina ";
@@ -98,7 +98,7 @@ void TestFormLifecycle::closeQuestion()
     QCOMPARE(fixture.messages.shown.size(), 1);
     const auto &box = fixture.messages.shown.first();
     QCOMPARE(box.text, QStringLiteral("Chcete opravdu aplikaci ukončit?"));
-    QCOMPARE(box.caption, QStringLiteral("Velorina 1.0.0.36 - ukončení aplikace"));
+    QCOMPARE(box.caption, QStringLiteral("Velorina " VELORINA_VERSION " - ukončení aplikace"));
     QCOMPARE(box.flags, 0x0134u);
 
     QCOMPARE(form.isVisible(), !closes);

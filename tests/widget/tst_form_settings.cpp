@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString kVersion = QStringLiteral("Velorina 1.0.0.36");
+const QString kVersion = QStringLiteral("Velorina " VELORINA_VERSION);
 
 // What a freshly created file holds after saving the defaults of a window of 926 x 359.
 QByteArray savedDefaults(const QByteArray &window, const QByteArray &clockHeight)

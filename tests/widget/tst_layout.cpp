@@ -3,6 +3,7 @@
 // round, the Enter key's default button and the small pictures.
 
 #include "support/fakes.h"
+#include "support/icon_reader.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui/widgets/bit_button.h"
@@ -1057,41 +1058,7 @@ private Q_SLOTS:
         QCOMPARE(icon.size(), QSize(32, 32));
         QCOMPARE(icon.pixel(0, 0), qRgb(0, 0, 0));
         QCOMPARE(icon.pixel(31, 31), qRgb(0, 0, 0));
-        auto lit = [&](int x, int y) {
-            return qGreen(icon.pixel(x, y)) > 128 && qRed(icon.pixel(x, y)) < 64;
-        };
-        // Each digit in a box 11 × 22 from its top left; the segment probes lie in the
-        // middle of each stroke.
-        auto read = [&](int left, int top) {
-            const std::pair<char, QPoint> probes[] = {
-                { 'a', { 5, 1 } },
-                { 'b', { 9, 6 } },
-                { 'c', { 9, 16 } },
-                { 'd', { 5, 20 } },
-                { 'e', { 1, 16 } },
-                { 'f', { 1, 6 } },
-                { 'g', { 5, 10 } },
-            };
-            QString segments;
-            for (const auto &[segment, at] : probes) {
-                if (lit(left + at.x(), top + at.y()))
-                    segments += QLatin1Char(segment);
-            }
-            const QHash<QString, QChar> digits = {
-                { "abcdef", '0' },
-                { "bc", '1' },
-                { "abdeg", '2' },
-                { "abcdg", '3' },
-                { "bcfg", '4' },
-                { "acdfg", '5' },
-                { "acdefg", '6' },
-                { "abc", '7' },
-                { "abcdefg", '8' },
-                { "abcdfg", '9' },
-            };
-            return digits.value(segments, QLatin1Char('?'));
-        };
-        QCOMPARE(QString(read(3, 5)) + read(18, 5), QStringLiteral("36"));
+        QCOMPARE(readIconDigits(icon), QStringLiteral("36"));
     }
 };
 

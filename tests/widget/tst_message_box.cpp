@@ -1,4 +1,5 @@
 #include "platform/message_box.h"
+#include "version_number.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -81,7 +82,7 @@ void TestMessageBox::keepsTextAndCaption()
 {
     QMessageBox box;
     const QString text = QStringLiteral("Chcete opravdu aplikaci ukončit?");
-    const QString caption = QStringLiteral("Velorina 1.0.0.36 - ukončení aplikace");
+    const QString caption = QStringLiteral("Velorina " VELORINA_VERSION " - ukončení aplikace");
     configureMessageBox(box, text, caption, 0x0134);
     QCOMPARE(box.text(), text);
     QCOMPARE(box.windowTitle(), caption);

@@ -1,5 +1,6 @@
 #include "platform/process_setup.h"
 #include "platform/version.h"
+#include "version_number.h"
 
 #include <QtTest>
 
@@ -52,7 +53,12 @@ void TestProcessSetup::raisesPriorityOrLeavesIt()
 
 void TestProcessSetup::versionIsCompiledIn()
 {
-    QCOMPARE(compiledVersion(), QStringLiteral("1.0.0.36"));
+    // The library carries the project's version of this build, in its dotted form.
+    QCOMPARE(compiledVersion(), QStringLiteral(VELORINA_VERSION));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+(\\.\\d+){1,3}$"))
+                 .match(compiledVersion())
+                 .hasMatch(),
+        qPrintable(compiledVersion()));
 }
 
 QTEST_MAIN(TestProcessSetup)
