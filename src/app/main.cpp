@@ -1,3 +1,4 @@
+#include "board/board_state.h"
 #include "clock/error.h"
 #include "clock/time_source.h"
 #include "platform/color_dialog_service.h"
@@ -66,6 +67,8 @@ int main(int argc, char *argv[])
     services.sounds = &sounds;
     services.hotkeys = createHotkeyService(&app);
     services.colors = &colors;
+    BoardPublisher board;
+    services.board = &board;
 
     Environment environment;
     environment.programPath = QCoreApplication::applicationFilePath();

@@ -35,6 +35,9 @@ QString actionName(BoardAction action);
 std::optional<BoardAction> actionFromName(QStringView name);
 const QList<BoardAction> &allActions();
 
+// The number of the hotkey that runs the same path (1 to 17), none for the period's steps.
+std::optional<int> hotkeyIdOf(BoardAction action);
+
 // Runs an action exactly as its hotkey (or the period field's arrows) would. The main
 // window implements it; the feed and tests call it.
 class ActionTarget

@@ -1,5 +1,6 @@
 #include "ui/hlavni_form.h"
 
+#include "board/board_state.h"
 #include "platform/application_title.h"
 #include "platform/hotkeys.h"
 #include "platform/message_box.h"
@@ -35,8 +36,13 @@ THlavniForm::THlavniForm(const Services &services, const Environment &environmen
         connect(app, &QGuiApplication::commitDataRequest, this,
                 [this](QSessionManager &) { m_sessionEnding = true; });
     }
+    if (!m_services.board)
+        m_services.board = new BoardPublisher(this);
+    m_board = m_services.board;
     createLayout();
+    publishDesignState();
     connectHandlers();
+    connectBoard();
     FormCreate();
 }
 

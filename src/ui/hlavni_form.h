@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/actions.h"
 #include "clock/kinds.h"
 #include "clock/time_base.h"
 #include "ui/services.h"
@@ -9,6 +10,8 @@
 #include <QWidget>
 
 class BitButton;
+class BoardPublisher;
+struct BoardState;
 class CheckBox;
 class ColorDialog;
 class GroupBox;
@@ -28,7 +31,7 @@ class TimeEdit;
 // The one window: the display area above, the control panel below. The state of the
 // program lives in its controls and in the few program-wide values below; the handlers are
 // named after the control and event they serve.
-class THlavniForm : public QWidget
+class THlavniForm : public QWidget, public ActionTarget
 {
     Q_OBJECT
 public:
@@ -203,6 +206,12 @@ public:
     void NacteniINI();
     void BitBtnNastaveniUlozitClick();
 
+    // --- The board state (hlavni_form_board.cpp) -----------------------------------------
+    // What the display shows, published for the views outside the window.
+    BoardPublisher *board() const { return m_board; }
+    // Runs an action from outside the window exactly as its hotkey or the period's arrows.
+    void runAction(BoardAction action) override;
+
     const Services &services() const { return m_services; }
     const Environment &environment() const { return m_environment; }
 
@@ -219,9 +228,14 @@ private:
     // Makes the application process pending events, as handlers that keep the display
     // alive while busy must.
     static void processMessages();
+    // The board follows the display: its design values first, then every display write.
+    void publishDesignState();
+    void connectBoard();
+    void publishColor(quint32 BoardState::*field, const QColor &color);
 
     Services m_services;
     Environment m_environment;
+    BoardPublisher *m_board = nullptr;
     QString m_applicationTitle;
     bool m_sessionEnding = false;
 };

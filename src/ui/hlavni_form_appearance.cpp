@@ -1,3 +1,4 @@
+#include "board/board_state.h"
 #include "scoreboard/digit_size.h"
 #include "scoreboard/indicators.h"
 #include "ui/hlavni_form.h"
@@ -34,8 +35,10 @@ void chooseColor(
 
 void THlavniForm::PBarvaCastUtkani(const QColor &color)
 {
-    applyColor(DialogBarvaCastUtkani, PanelBarvaCastUtkani, color,
-        [&] { CastUtkani->setFontColor(color); });
+    applyColor(DialogBarvaCastUtkani, PanelBarvaCastUtkani, color, [&] {
+        CastUtkani->setFontColor(color);
+        publishColor(&BoardState::periodColor, color);
+    });
 }
 
 void THlavniForm::PBarvaCislice(const QColor &color)
@@ -44,6 +47,7 @@ void THlavniForm::PBarvaCislice(const QColor &color)
         SkoreDomaci->setFontColor(color);
         SkoreHoste->setFontColor(color);
         Cas->setFontColor(color);
+        publishColor(&BoardState::digitsColor, color);
     });
 }
 
@@ -52,6 +56,7 @@ void THlavniForm::PBarvaTrestySety(const QColor &color)
     applyColor(DialogBarvaTrestySety, PanelBarvaTrestySety, color, [&] {
         TrestySetyDomaci->setFontColor(color);
         TrestySetyHoste->setFontColor(color);
+        publishColor(&BoardState::penaltiesColor, color);
     });
 }
 
@@ -65,6 +70,7 @@ void THlavniForm::PBarvaTimeouty(const QColor &color)
                 row[number]->setPenColor(color);
             }
         }
+        publishColor(&BoardState::timeoutsColor, color);
     });
 }
 
@@ -80,6 +86,7 @@ void THlavniForm::PBarvaPozadi(const QColor &color)
         PanelTimeoutyDomaci->setColor(color);
         PanelTimeoutyHoste->setColor(color);
         Cas->setColor(color);
+        publishColor(&BoardState::backgroundColor, color);
     });
 }
 
@@ -120,6 +127,7 @@ void THlavniForm::SpinEditVelikostChange()
     Cas->setFontSize(large);
     TrestySetyDomaci->setFontSize(small);
     TrestySetyHoste->setFontSize(small);
+    m_board->update([size](BoardState &s) { s.digitSize = size; });
 
     const QSize score = PanelSkore->size();
     const QSize clock = PanelCas->size();
@@ -153,6 +161,7 @@ void THlavniForm::PSchovatObnovit()
         PanelOvladani->setColor(PanelBarvaPozadi->color());
         SpeedButtonSchovatObnovit->setGlyph(ImageObnovit->picture());
         SpeedButtonSchovatObnovit->setTag(1);
+        m_board->update([](BoardState &s) { s.panelHidden = true; });
     } else {
         GroupBoxTimer->show();
         GroupBoxHodnoty->show();
@@ -160,6 +169,7 @@ void THlavniForm::PSchovatObnovit()
         PanelOvladani->setColor(palette().color(backgroundRole()));
         SpeedButtonSchovatObnovit->setGlyph(ImageSchovat->picture());
         SpeedButtonSchovatObnovit->setTag(0);
+        m_board->update([](BoardState &s) { s.panelHidden = false; });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/hlavni_form.h"
 
+#include "board/board_state.h"
 #include "clock/clock_text.h"
 #include "clock/run_control.h"
 #include "platform/message_box.h"
@@ -24,6 +25,7 @@ void THlavniForm::PStart()
     timeBase.ZakladDesetin = CasTextNaDesetiny(MaskEditStartCas->fieldText());
     timeBase.prohlednoDesetin = -1;
     Timer1->start();
+    m_board->update([](BoardState &s) { s.running = true; });
     StartStop->setText(kStop);
     ComboBoxTypCasu->setEnabled(false);
     MaskEditStartCas->setEnabled(false);
@@ -34,12 +36,14 @@ void THlavniForm::PStart()
 void THlavniForm::PStop()
 {
     Timer1->stop();
+    m_board->update([](BoardState &s) { s.running = false; });
     StartStop->setText(kStart);
     ComboBoxTypCasu->setEnabled(true);
     MaskEditStartCas->setEnabled(true);
     MaskEditStartCas->setReadOnly(false);
     Pozpatku->setEnabled(true);
     Cas->setCaption(MaskEditStartCas->fieldText());
+    m_board->update([this](BoardState &s) { s.clockText = MaskEditStartCas->fieldText(); });
     setApplicationTitle(MaskEditStartCas->fieldText() + kTitleSeparator + NazevAplikace);
     processMessages();
 }
@@ -83,6 +87,7 @@ void THlavniForm::Timer1Timer()
     }
     if (Cas->caption() != text.shortText) {
         Cas->setCaption(text.shortText);
+        m_board->update([&text](BoardState &s) { s.clockText = text.shortText; });
         setApplicationTitle(text.shortText + kTitleSeparator + NazevAplikace);
         processMessages();
     }

@@ -1,5 +1,6 @@
 #include "ui/hlavni_form.h"
 
+#include "board/board_state.h"
 #include "clock/kind_controls.h"
 #include "clock/kinds_of_time.h"
 #include "clock/time_correction.h"
@@ -81,16 +82,20 @@ void THlavniForm::PrechodPoKonci(int kind)
 
 void THlavniForm::MaskEditStartCasChange()
 {
+    // The full text with its tenths is the board's on every change, the tick's included.
+    m_board->update([this](BoardState &s) { s.clockFull = MaskEditStartCas->fieldText(); });
     // While the clock runs, the tick writes this field and shows the clock itself.
     if (Timer1->isActive())
         return;
     correct(MaskEditStartCas);
     Cas->setCaption(MaskEditStartCas->fieldText());
+    m_board->update([this](BoardState &s) { s.clockText = MaskEditStartCas->fieldText(); });
     setApplicationTitle(MaskEditStartCas->fieldText() + QStringLiteral(" - ") + NazevAplikace);
     processMessages();
 }
 
 void THlavniForm::MaskEditStopCasChange()
 {
+    m_board->update([this](BoardState &s) { s.stopText = MaskEditStopCas->fieldText(); });
     correct(MaskEditStopCas);
 }

@@ -106,6 +106,7 @@ struct FormFixture
     CueRecorder sounds;
     FakeHotkeys hotkeys;
     ScriptedColorDialog colors;
+    BoardPublisher *board = nullptr; // none: the window keeps its own
     Environment environment;
     std::unique_ptr<THlavniForm> form;
 
@@ -127,6 +128,7 @@ struct FormFixture
         services.sounds = &sounds;
         services.hotkeys = &hotkeys;
         services.colors = &colors;
+        services.board = board;
         form = std::make_unique<THlavniForm>(services, environment);
         return *form;
     }
