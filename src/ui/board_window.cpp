@@ -120,7 +120,9 @@ void BoardWindow::showOn(QScreen *screen)
 {
     setScreen(screen);
     setGeometry(screen->geometry());
-    showFullScreen();
+    // Not showFullScreen(): that also asks for activation, which the board refuses.
+    setWindowState(Qt::WindowFullScreen);
+    show();
 }
 
 void BoardWindow::follow(const BoardState &state)

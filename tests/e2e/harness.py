@@ -141,6 +141,106 @@ class XServer:
         self.stop()
 
 
+# An X server with two monitors: Xorg's dummy video driver has RandR outputs DUMMY0..DUMMY15
+# that xrandr switches on and off as if a cable were plugged in or pulled out.
+XORG_DUMMY_CONFIG = """\
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+EndSection
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 256000
+EndSection
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5.0-1000.0
+    VertRefresh 5.0-200.0
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    Monitor "monitor"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Virtual 3200 1200
+    EndSubSection
+EndSection
+"""
+
+
+class TwoMonitors(XServer):
+    """Xorg with the dummy driver and openbox: the first monitor DUMMY0 (1600x900, primary)
+    and the second DUMMY1 (1280x720) right of it. Inside `with`, DISPLAY names it.
+
+    Xorg needs root; `available()` says whether this process may start it."""
+
+    FIRST = ("DUMMY0", (0, 0, 1600, 900))
+    SECOND = ("DUMMY1", (1600, 0, 1280, 720))
+
+    @staticmethod
+    def available():
+        return os.geteuid() == 0 and shutil.which("Xorg") is not None and \
+            os.path.exists("/usr/lib/xorg/modules/drivers/dummy_drv.so")
+
+    def __init__(self, timeout=60.0):
+        self.folder = tempfile.mkdtemp(prefix="velorina-xorg-")
+        config = os.path.join(self.folder, "xorg.conf")
+        with open(config, "w") as f:
+            f.write(XORG_DUMMY_CONFIG)
+        self.log = os.path.join(self.folder, "Xorg.log")
+        self._saved_display = None
+        try:
+            XServer.__init__(self, ["Xorg", "-config", config, "-noreset", "-nolisten", "tcp",
+                                    "-logfile", self.log], timeout=timeout)
+            self.xrandr("--output", self.FIRST[0], "--mode", "1600x900")
+            self.xrandr("--addmode", self.SECOND[0], "1280x720")
+            self.plug()
+        except BaseException:
+            self.stop()
+            raise
+
+    def xrandr(self, *args):
+        return _run(["xrandr"] + list(args), env=dict(os.environ, DISPLAY=self.display)).stdout
+
+    def monitors(self):
+        """{name: (x, y, width, height)} of the monitors switched on."""
+        found = {}
+        for line in self.xrandr("--listmonitors").splitlines()[1:]:
+            m = re.search(r"(\d+)/\d+x(\d+)/\d+\+(\d+)\+(\d+)\s+(\S+)$", line)
+            if m:
+                w, h, x, y = (int(v) for v in m.groups()[:4])
+                found[m.group(5)] = (x, y, w, h)
+        return found
+
+    def plug(self):
+        """Switches the second monitor on, right of the first."""
+        self.xrandr("--output", self.SECOND[0], "--mode", "1280x720", "--right-of", self.FIRST[0])
+        wait_until(lambda: self.SECOND[0] in self.monitors(), 20, "the second monitor on")
+
+    def unplug(self):
+        """Switches the second monitor off, as pulling its cable does."""
+        self.xrandr("--output", self.SECOND[0], "--off")
+        wait_until(lambda: self.SECOND[0] not in self.monitors(), 20, "the second monitor off")
+
+    def stop(self):
+        XServer.stop(self)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def __enter__(self):
+        self._saved_display = os.environ.get("DISPLAY")
+        os.environ["DISPLAY"] = self.display
+        return self
+
+    def __exit__(self, *exc):
+        if self._saved_display is None:
+            os.environ.pop("DISPLAY", None)
+        else:
+            os.environ["DISPLAY"] = self._saved_display
+        self.stop()
+
+
 def ensure_display():
     """Starts Xvfb and openbox unless a display is already there."""
     if os.environ.get("DISPLAY"):

@@ -1,0 +1,252 @@
+"""The board window on a second monitor, under a real two-monitor X server (Xorg with the
+dummy driver): opened by the option and by the display area's menu, on that monitor's
+geometry, following hotkeys and the running clock together with the main window, closed
+when its monitor is pulled out and reopened when it comes back, remembered across runs."""
+
+import hashlib
+import os
+import sys
+
+import harness
+
+BOARD = "^Velorina - tabule$"
+SECOND_NAME, SECOND_RECT = harness.TwoMonitors.SECOND
+WINDOW_SETTINGS = "[Velorina]\r\nHraCas=45:00.0\r\nVelikost=40\r\n"
+DISPLAY_AREA = (0, 0, 918, 225)
+SERVER = []  # the two-monitor server the tests run on  # the main window's display area at its design size
+
+
+def boards():
+    return harness.windows_named(BOARD)
+
+
+def wait_board():
+    return harness.wait_until(lambda: (boards() or [None])[0], 30, "the board window")
+
+
+def wait_no_board():
+    harness.wait_until(lambda: not boards(), 30, "the board window to close")
+
+
+def wait_board_on(rect):
+    """The board window once it covers exactly `rect` (x, y, width, height)."""
+    return harness.wait_until(
+        lambda: next((w for w in boards() if harness.geometry(w) == rect), None), 30,
+        "the board on %r (now %r)" % (rect, [harness.geometry(w) for w in boards()]))
+
+
+def assert_main_has_focus(app):
+    harness.wait_until(lambda: harness._run(["xdotool", "getactivewindow"], check=False).stdout.strip()
+                       == str(app.window) or None, 10,
+                       "the main window (%d) to keep the focus, boards %r" % (app.window, boards()))
+
+
+def open_by_menu(app, entry_down):
+    """Right-clicks the display area and picks the monitor `entry_down` steps down the
+    "Tabule na monitoru" submenu (0 for the first), by keyboard as an operator may."""
+    before = set(own_windows(app))
+    app.click(300, 60, button=3)
+    harness.wait_until(lambda: set(own_windows(app)) - before, 10, "the context menu")
+    harness.key("Down", "Right", *(["Down"] * entry_down), "Return")
+
+
+def close_by_menu(app):
+    before = set(own_windows(app))
+    app.click(300, 60, button=3)
+    harness.wait_until(lambda: set(own_windows(app)) - before, 10, "the context menu")
+    harness.key("Down", "Down", "Return")
+
+
+def own_windows(app):
+    out = harness._run(["xdotool", "search", "--onlyvisible", "--pid", str(app.process.pid)], check=False).stdout
+    return [int(w) for w in out.split()]
+
+
+def tabule_section(app):
+    text = app.ini_text()
+    return text[text.index("[Tabule]"):] if "[Tabule]" in text else ""
+
+
+def digest(image, rect):
+    return hashlib.sha1(image.crop(*rect).data).hexdigest()
+
+
+def main_area(app):
+    x, y, _, _ = app.geometry()
+    return (x + DISPLAY_AREA[0], y + DISPLAY_AREA[1], DISPLAY_AREA[2], DISPLAY_AREA[3])
+
+
+def board_home_score():
+    """The home score's place on the board: the upper left of a landscape board."""
+    x, y, w, h = SECOND_RECT
+    return (x + int(0.02 * w), y + int(0.1 * h), int(0.36 * w), int(0.3 * h))
+
+
+def board_guest_score():
+    x, y, w, h = SECOND_RECT
+    return (x + int(0.62 * w), y + int(0.1 * h), int(0.36 * w), int(0.3 * h))
+
+
+def main_home_score(app):
+    x, y, _, _ = app.geometry()
+    return (x + 2, y + 2, 455, 108)
+
+
+def grab_rects(count, *rects):
+    """Digests of the rectangles (x, y, w, h) taken together at one instant, `count` times
+    10 ms apart: one tuple per instant."""
+    tool = os.environ.get("VELORINA_GRAB_RECTS") or os.path.join(
+        os.path.dirname(os.path.dirname(os.path.abspath(harness.BIN))), "tests", "grab_rects")
+    out = harness._run([tool, str(count)] + ["%d,%d,%d,%d" % r for r in rects], timeout=120).stdout
+    return [tuple(line.split()) for line in out.splitlines()]
+
+
+def main_clock(app):
+    """The main window's clock band (below the score band and the splitter)."""
+    x, y, _, _ = app.geometry()
+    return (x + 1, y + 114, 916, 110)
+
+
+def board_clock():
+    x, y, w, h = SECOND_RECT
+    return (x + int(0.14 * w), y + int(0.42 * h), int(0.72 * w), int(0.58 * h))
+
+
+# --- the tests ----------------------------------------------------------------------------
+
+def test_option_opens_on_the_second_monitor():
+    for choice in ("2", SECOND_NAME):
+        with harness.App(args=["--tabule", choice], ini=WINDOW_SETTINGS) as app:
+            wait_board_on(SECOND_RECT)
+            assert_main_has_focus(app)
+            # The option is this run's choice; the settings file stays as it was.
+            assert app.ini_text() == WINDOW_SETTINGS, app.ini_text()
+
+
+def test_option_naming_no_monitor_leaves_the_board_closed():
+    with harness.App(args=["--tabule", "3"], ini=WINDOW_SETTINGS) as app:
+        harness.wait_until(lambda: "--tabule: monitor 3" in app.output(), 20, "the complaint")
+        assert not boards()
+        assert app.running()
+
+
+def test_menu_opens_and_closes_and_remembers():
+    with harness.App(ini=WINDOW_SETTINGS) as app:
+        app.activate()
+        open_by_menu(app, 1)
+        board = wait_board_on(SECOND_RECT)
+        assert_main_has_focus(app)
+        harness.wait_until(lambda: "Zobrazit=1" in tabule_section(app), 10, "the choice written")
+        assert "Monitor=" + SECOND_NAME in tabule_section(app)
+        assert app.ini_text().startswith(WINDOW_SETTINGS), app.ini_text()
+
+        # The first monitor, the main window's own, is allowed too: the board moves there.
+        open_by_menu(app, 0)
+        harness.wait_until(lambda: board not in boards(), 30, "the board to leave the second monitor")
+        wait_board_on(harness.TwoMonitors.FIRST[1])
+        harness.wait_until(lambda: "Monitor=" + harness.TwoMonitors.FIRST[0] in tabule_section(app), 10,
+                           "the new choice written")
+
+        # Esc on it, once clicked, closes it.
+        first_x, first_y, _, _ = harness.TwoMonitors.FIRST[1]
+        harness.click_at(first_x + 800, first_y + 850)
+        harness.key("Escape")
+        wait_no_board()
+        harness.wait_until(lambda: "Zobrazit=0" in tabule_section(app), 10, "the closing written")
+
+        open_by_menu(app, 1)
+        wait_board_on(SECOND_RECT)
+        close_by_menu(app)
+        wait_no_board()
+        harness.wait_until(lambda: "Zobrazit=0" in tabule_section(app), 10, "the closing written")
+        assert app.ini_text().startswith(WINDOW_SETTINGS), app.ini_text()
+
+
+def test_restart_with_the_remembered_choice():
+    with harness.App(ini=WINDOW_SETTINGS) as app:
+        app.activate()
+        open_by_menu(app, 1)
+        wait_board_on(SECOND_RECT)
+        harness.wait_until(lambda: "Zobrazit=1" in tabule_section(app), 10, "the choice written")
+        folder = app.dir
+        app.close()
+        wait_no_board()
+        try:
+            with harness.App(folder=folder) as again:
+                wait_board_on(SECOND_RECT)
+                assert_main_has_focus(again)
+                close_by_menu(again)
+                wait_no_board()
+                harness.wait_until(lambda: "Zobrazit=0" in tabule_section(again), 10, "the closing written")
+            with harness.App(folder=folder) as third:
+                # Closed when the program last ran: it starts closed.
+                assert "Zobrazit=0" in tabule_section(third), third.ini_text()
+                assert not boards()
+        finally:
+            harness.shutil.rmtree(folder, ignore_errors=True)
+
+
+def test_hotkey_changes_both_windows():
+    with harness.App(args=["--tabule", "2"]) as app:
+        wait_board_on(SECOND_RECT)
+        before = harness.screenshot()
+        harness.key("ctrl+d")  # home score up
+        after = harness.wait_until(
+            lambda: (lambda shot: shot if digest(shot, board_home_score()) != digest(before, board_home_score())
+                     else None)(harness.screenshot()), 20, "the board's home score to change")
+        assert digest(after, main_home_score(app)) != digest(before, main_home_score(app)), \
+            "the main window's home score did not change"
+        assert digest(after, board_guest_score()) == digest(before, board_guest_score())
+        assert_main_has_focus(app)
+
+
+def test_running_clock_shows_the_same_moment_in_both():
+    with harness.App(args=["--tabule", "2"]) as app:
+        wait_board_on(SECOND_RECT)
+        harness.key("ctrl+space")  # start
+        pairs = grab_rects(400, main_clock(app), board_clock())
+        harness.key("ctrl+space")  # stop
+        # Each picture of the main display goes with exactly one picture of the board and
+        # the other way round: neither ever shows a second the other does not show yet.
+        mains = {}
+        boards_seen = {}
+        for main, board in pairs:
+            mains.setdefault(main, set()).add(board)
+            boards_seen.setdefault(board, set()).add(main)
+        assert len(mains) >= 3, "the clock did not run: %d pictures" % len(mains)
+        assert all(len(v) == 1 for v in mains.values()), "main %r" % mains
+        assert all(len(v) == 1 for v in boards_seen.values()), "board %r" % boards_seen
+
+
+def test_unplugged_monitor_closes_the_board_and_plugged_back_reopens_it():
+    monitors = SERVER[0]
+    with harness.App(args=["--tabule", "2"]) as app:
+        wait_board_on(SECOND_RECT)
+        harness.key("ctrl+space")  # start the clock
+        first = app.icon_name()
+        harness.wait_until(lambda: app.icon_name() != first, 10, "the clock to run")
+        monitors.unplug()
+        wait_no_board()
+        # The clock runs on, and nothing else appears.
+        shown = app.icon_name()
+        harness.wait_until(lambda: app.icon_name() != shown, 10, "the clock to run on")
+        assert own_windows(app) == [app.window], own_windows(app)
+        monitors.plug()
+        wait_board_on(SECOND_RECT)
+        assert app.running()
+        harness.key("ctrl+space")
+
+
+if __name__ == "__main__":
+    if not harness.TwoMonitors.available():
+        print("SKIP: the two-monitor X server needs root, Xorg and its dummy driver")
+        sys.exit(77)
+    with harness.TwoMonitors() as server:
+        SERVER.append(server)
+        harness.main([
+            test_option_opens_on_the_second_monitor,
+            test_option_naming_no_monitor_leaves_the_board_closed,
+            test_menu_opens_and_closes_and_remembers,
+            test_restart_with_the_remembered_choice,
+            test_unplugged_monitor_closes_the_board_and_plugged_back_reopens_it,
+        ])
