@@ -4,6 +4,7 @@
 #include "platform/color_dialog_service.h"
 #include "platform/hotkeys.h"
 #include "platform/message_box.h"
+#include "platform/qt_translations.h"
 #include "platform/sound_cues.h"
 #include "platform/version.h"
 #include "settings/command_line.h"
@@ -54,6 +55,8 @@ int main(int argc, char *argv[])
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Velorina"));
     Application::setQuitOnLastWindowClosed(true);
+    if (const QString problem = installQtTranslations(app); !problem.isEmpty())
+        std::fprintf(stderr, "velorina: %s\n", qPrintable(problem));
 
     SystemTimeSource time;
     QtMessageBoxService messages;

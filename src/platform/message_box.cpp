@@ -1,5 +1,7 @@
 #include "platform/message_box.h"
 
+#include "platform/message_box_copy.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -54,6 +56,8 @@ void configureMessageBox(
     box.setDefaultButton(order.value(defaultIndex, order.first()));
     // Escape and the window's close button give the last answer: No, or the lone OK.
     box.setEscapeButton(box.button(order.last()));
+
+    addCopyShortcut(box);
 
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint, (flags & MessageBoxFlags::SystemModal) != 0);
