@@ -85,7 +85,7 @@ int main(int argc, char *argv[])
     window.show();
 
     // The hall's board, opened after the main window so that the keyboard stays there.
-    BoardScreens boards(services.board, window.CestaINI);
+    BoardScreens boards(window.board(), window.CestaINI);
     boards.attachMenu(window.PanelSkoreCas);
     const QString boardError = boards.start(commandLine.boardScreen);
     if (!boardError.isEmpty())

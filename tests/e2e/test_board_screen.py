@@ -248,5 +248,7 @@ if __name__ == "__main__":
             test_option_naming_no_monitor_leaves_the_board_closed,
             test_menu_opens_and_closes_and_remembers,
             test_restart_with_the_remembered_choice,
+            test_hotkey_changes_both_windows,
+            test_running_clock_shows_the_same_moment_in_both,
             test_unplugged_monitor_closes_the_board_and_plugged_back_reopens_it,
         ])
