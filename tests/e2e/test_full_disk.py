@@ -75,7 +75,7 @@ def test_full_disk_keeps_the_file():
             f.write(ORIGINAL)
         fill(mount)
         with harness.App(args=[path]) as app:
-            assert app.caption() == "Velorina 1.0.0.36 - " + path, app.caption()
+            assert app.caption() == "Velorina %s - %s" % (harness.VERSION, path), app.caption()
             harness.wait_until(lambda: app.geometry()[2:] == (926, 359), 20, "the size")
             app.activate()
             click_save(app)
@@ -93,7 +93,7 @@ def test_full_disk_keeps_the_file():
             with open(path, "rb") as f:
                 assert f.read() == ORIGINAL
             assert sorted(os.listdir(mount)) == ["filler", "velorina.ini"], os.listdir(mount)
-            assert app.caption() == "Velorina 1.0.0.36 - " + path, app.caption()
+            assert app.caption() == "Velorina %s - %s" % (harness.VERSION, path), app.caption()
 
             # With room again, the same window saves.
             os.unlink(os.path.join(mount, "filler"))
