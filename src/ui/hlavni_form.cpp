@@ -102,9 +102,10 @@ void THlavniForm::FormCreate()
     setWindowTitle(NazevVerze);
     setApplicationTitle(kZeroTime + QStringLiteral(" - ") + NazevAplikace);
 
-    registerHotkeys();
     timeBase.readFrequency();
     NacteniINI();
+    // The combinations may come from the settings file, found only now.
+    registerHotkeys();
 }
 
 QString THlavniForm::VerzeSouboru() const

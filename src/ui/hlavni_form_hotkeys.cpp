@@ -1,44 +1,21 @@
 #include "platform/hotkeys.h"
+#include "settings/ini_file.h"
 #include "ui/hlavni_form.h"
+#include "ui/hotkey_table.h"
 #include "ui/widgets/spin_edit.h"
 
+#include <cstdio>
+
 namespace {
-
-struct Combination
-{
-    int id;
-    Qt::KeyboardModifiers modifiers;
-    Qt::Key key;
-};
-
-constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
-constexpr Qt::KeyboardModifiers kCtrlAlt = Qt::ControlModifier | Qt::AltModifier;
-
-// The seventeen combinations, in the order they are registered. Ctrl raises a counter and
-// Ctrl+Alt lowers it on the same key.
-const Combination kCombinations[] = {
-    { 1, kCtrl, Qt::Key_Space },
-    { 2, kCtrl, Qt::Key_D },
-    { 3, kCtrlAlt, Qt::Key_D },
-    { 4, kCtrl, Qt::Key_H },
-    { 5, kCtrlAlt, Qt::Key_H },
-    { 6, kCtrl, Qt::Key_F5 },
-    { 7, kCtrlAlt, Qt::Key_F5 },
-    { 8, kCtrl, Qt::Key_F8 },
-    { 9, kCtrlAlt, Qt::Key_F8 },
-    { 10, kCtrl, Qt::Key_F1 },
-    { 11, kCtrlAlt, Qt::Key_F1 },
-    { 12, kCtrl, Qt::Key_F12 },
-    { 13, kCtrlAlt, Qt::Key_F12 },
-    { 14, kCtrl, Qt::Key_T },
-    { 15, kCtrl, Qt::Key_Up },
-    { 16, kCtrl, Qt::Key_Down },
-    { 17, kCtrl, Qt::Key_Q },
-};
 
 constexpr int kFirstId = 1;
 constexpr int kLastId = 17;
 constexpr int kSizeStep = 5;
+
+void report(const QString &problem)
+{
+    std::fprintf(stderr, "velorina: %s\n", qPrintable(problem));
+}
 
 } // namespace
 
@@ -48,9 +25,22 @@ void THlavniForm::registerHotkeys()
     if (!hotkeys)
         return;
     hotkeys->attach(this);
-    // A combination another program holds stays with it; the window says nothing about it.
-    for (const Combination &combination : kCombinations)
-        hotkeys->registerHotkey(combination.id, combination.modifiers, combination.key);
+    const HotkeyBindings keys = readHotkeyBindings(IniFile(CestaINI));
+    for (const QString &problem : keys.problems)
+        report(problem);
+    for (const HotkeyBinding &binding : keys.bindings) {
+        // A default combination that another program holds stays with it quietly; one the
+        // operator chose is worth a line, since nothing else tells why it does nothing.
+        if (!hotkeys->registerHotkey(
+                binding.id, binding.combination.keyboardModifiers(), binding.combination.key())
+            && binding.configured) {
+            report(QLatin1Char('[') + kHotkeySection + QStringLiteral("] ")
+                + hotkeyActions()[binding.id - 1].name + QLatin1Char('=')
+                + combinationText(binding.combination)
+                + QStringLiteral(": kombinaci nelze zaregistrovat (drží ji jiný program, nebo "
+                                 "ji klávesnice nemá)"));
+        }
+    }
 }
 
 void THlavniForm::unregisterHotkeys()

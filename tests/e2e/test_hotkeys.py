@@ -80,15 +80,16 @@ def start_and_stop(app):
     return wait_stopped(app)
 
 
-def count_down(app, start, zero):
-    """Presses Ctrl+Alt+D, one step at a time, until the picture is `zero` again; returns
-    how many presses that took, which is the home score the picture `start` showed."""
+def count_down(app, start, zero, combo="ctrl+alt+d"):
+    """Presses `combo` (home score -1), one step at a time, until the picture is `zero`
+    again; returns how many presses that took, which is the home score the picture `start`
+    showed."""
     presses, shot = 0, start
     while shot != zero:
         assert presses < 999, "the home score never came back to 0"
-        harness.key("ctrl+alt+d")
+        harness.key(combo)
         presses += 1
-        shot = changed_from(app, shot, "Ctrl+Alt+D press %d to lower the score" % presses)
+        shot = changed_from(app, shot, "%s press %d to lower the score" % (combo, presses))
     return presses
 
 
@@ -206,6 +207,27 @@ def test_combination_held_by_another_program():
         assert panel_hidden(changed_from(app, before, "the button to hide the panel"))
 
 
+def test_combinations_from_the_settings_file():
+    ini = ("[Velorina]\r\nVelikost=100\r\n[Klavesy]\r\nSkoreDomaciPlus=Ctrl+J\r\n"
+           "SkoreDomaciMinus=Ctrl+Shift+J\r\nCasStartStop=Ctrl+Nic\r\n")
+    with harness.App(ini=ini) as app, harness.OtherClient():
+        zero = app.screenshot()
+        # Ctrl+J raises the home score twice; Ctrl+D and Ctrl+Alt+D do nothing any more.
+        # Hiding the panel last shows that every press before it has been through.
+        harness.key("ctrl+j", "ctrl+d", "ctrl+j", "ctrl+alt+d", "ctrl+q")
+        harness.wait_until(lambda: panel_hidden(app.screenshot()), 15, "Ctrl+Q to hide the panel")
+        harness.key("ctrl+q")
+        shown = harness.wait_until(lambda: (lambda shot: None if panel_hidden(shot) else shot)(app.screenshot()),
+                                   15, "Ctrl+Q to restore the panel")
+        assert count_down(app, shown, zero, "ctrl+shift+j") == 2
+
+        # The unreadable one keeps its default, and says so once.
+        assert start_and_stop(app) != "00:00.0 - Velorina"
+        line = ("velorina: [Klavesy] CasStartStop=Ctrl+Nic: nečitelná kombinace kláves, "
+                "platí výchozí Ctrl+Space")
+        assert app.output().splitlines().count(line) == 1, app.output()
+
+
 def test_while_close_question_is_open():
     # xdotool matches bytes: each Czech letter is one or two of them.
     question = r"^Velorina 1\.0\.0\.36 - ukon.{1,2}en.{1,2} aplikace$"
@@ -237,5 +259,6 @@ if __name__ == "__main__":
         test_panel_hides_and_comes_back,
         test_while_minimised,
         test_combination_held_by_another_program,
+        test_combinations_from_the_settings_file,
         test_while_close_question_is_open,
     ])

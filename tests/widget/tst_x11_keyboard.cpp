@@ -39,7 +39,12 @@ void TestX11Keyboard::keysyms_data()
     QTest::newRow("Down") << int(Qt::Key_Down) << 0xff54u;
     QTest::newRow("Left") << int(Qt::Key_Left) << 0xff51u;
     QTest::newRow("Right") << int(Qt::Key_Right) << 0xff53u;
+    QTest::newRow("PageUp") << int(Qt::Key_PageUp) << 0xff55u;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << 0xffffu;
+    QTest::newRow("plus") << int(Qt::Key_Plus) << 0x002bu;
+    QTest::newRow("E acute, lower case") << int(Qt::Key_Eacute) << 0x00e9u;
     QTest::newRow("no keysym here") << int(Qt::Key_Launch0) << 0u;
+    QTest::newRow("beyond Latin-1") << 0x10e << 0u;
 }
 
 void TestX11Keyboard::keysyms()

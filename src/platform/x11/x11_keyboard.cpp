@@ -1,5 +1,6 @@
 #include "platform/x11/x11_keyboard.h"
 
+#include <QChar>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -11,11 +12,34 @@ namespace {
 
 // Keysyms from the X protocol's table of keyboard symbols.
 constexpr uint32_t kXkF1 = 0xffbe;
-constexpr uint32_t kXkLeft = 0xff51;
-constexpr uint32_t kXkUp = 0xff52;
-constexpr uint32_t kXkRight = 0xff53;
-constexpr uint32_t kXkDown = 0xff54;
 constexpr uint32_t kXkNumLock = 0xff7f;
+
+struct NamedKey
+{
+    Qt::Key key;
+    uint32_t keysym;
+};
+
+// The keys without a character that a combination may use.
+constexpr NamedKey kNamedKeys[] = {
+    { Qt::Key_Left, 0xff51 },
+    { Qt::Key_Up, 0xff52 },
+    { Qt::Key_Right, 0xff53 },
+    { Qt::Key_Down, 0xff54 },
+    { Qt::Key_PageUp, 0xff55 },
+    { Qt::Key_PageDown, 0xff56 },
+    { Qt::Key_Home, 0xff50 },
+    { Qt::Key_End, 0xff57 },
+    { Qt::Key_Insert, 0xff63 },
+    { Qt::Key_Delete, 0xffff },
+    { Qt::Key_Escape, 0xff1b },
+    { Qt::Key_Tab, 0xff09 },
+    { Qt::Key_Backspace, 0xff08 },
+    { Qt::Key_Return, 0xff0d },
+    { Qt::Key_Enter, 0xff8d },
+    { Qt::Key_Pause, 0xff13 },
+    { Qt::Key_Print, 0xff61 },
+};
 
 struct FreeDeleter
 {
@@ -27,28 +51,19 @@ template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
 
 uint32_t keysymFor(Qt::Key key)
 {
-    // Letters are grabbed by their lower-case keysym: that is the one a key produces
-    // without Shift, and the grab is by key, not by the character.
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return uint32_t(key - Qt::Key_A + 'a');
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return uint32_t(key - Qt::Key_0 + '0');
+    // A Latin-1 character is its own keysym. Letters are grabbed by their lower-case keysym:
+    // that is the one a key produces without Shift, and the grab is by key, not by the
+    // character.
+    if ((key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
+        || (key >= Qt::Key_nobreakspace && key <= Qt::Key_ydiaeresis))
+        return QChar(char16_t(key)).toLower().unicode();
     if (key >= Qt::Key_F1 && key <= Qt::Key_F35)
         return kXkF1 + uint32_t(key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Space:
-        return ' ';
-    case Qt::Key_Left:
-        return kXkLeft;
-    case Qt::Key_Up:
-        return kXkUp;
-    case Qt::Key_Right:
-        return kXkRight;
-    case Qt::Key_Down:
-        return kXkDown;
-    default:
-        return 0;
+    for (const NamedKey &named : kNamedKeys) {
+        if (named.key == key)
+            return named.keysym;
     }
+    return 0;
 }
 
 uint16_t modifierMaskFor(Qt::KeyboardModifiers modifiers)

@@ -1,0 +1,125 @@
+#include "ui/hotkey_table.h"
+
+#include "settings/ini_file.h"
+
+#include <QKeySequence>
+
+const QString kHotkeySection = QStringLiteral("Klavesy");
+
+namespace {
+
+constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers kCtrlAlt = Qt::ControlModifier | Qt::AltModifier;
+
+// Keys that only modify another; a combination needs a key of its own.
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_unknown:
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return key == 0;
+    }
+}
+
+} // namespace
+
+const QList<HotkeyAction> &hotkeyActions()
+{
+    // Ctrl raises a counter and Ctrl+Alt lowers it on the same key.
+    static const QList<HotkeyAction> actions = {
+        { 1, QStringLiteral("CasStartStop"), kCtrl | Qt::Key_Space },
+        { 2, QStringLiteral("SkoreDomaciPlus"), kCtrl | Qt::Key_D },
+        { 3, QStringLiteral("SkoreDomaciMinus"), kCtrlAlt | Qt::Key_D },
+        { 4, QStringLiteral("SkoreHostePlus"), kCtrl | Qt::Key_H },
+        { 5, QStringLiteral("SkoreHosteMinus"), kCtrlAlt | Qt::Key_H },
+        { 6, QStringLiteral("TrestySetyDomaciPlus"), kCtrl | Qt::Key_F5 },
+        { 7, QStringLiteral("TrestySetyDomaciMinus"), kCtrlAlt | Qt::Key_F5 },
+        { 8, QStringLiteral("TrestySetyHostePlus"), kCtrl | Qt::Key_F8 },
+        { 9, QStringLiteral("TrestySetyHosteMinus"), kCtrlAlt | Qt::Key_F8 },
+        { 10, QStringLiteral("TimeoutyDomaciPlus"), kCtrl | Qt::Key_F1 },
+        { 11, QStringLiteral("TimeoutyDomaciMinus"), kCtrlAlt | Qt::Key_F1 },
+        { 12, QStringLiteral("TimeoutyHostePlus"), kCtrl | Qt::Key_F12 },
+        { 13, QStringLiteral("TimeoutyHosteMinus"), kCtrlAlt | Qt::Key_F12 },
+        { 14, QStringLiteral("PrepnoutNaTimeout"), kCtrl | Qt::Key_T },
+        { 15, QStringLiteral("VelikostPlus"), kCtrl | Qt::Key_Up },
+        { 16, QStringLiteral("VelikostMinus"), kCtrl | Qt::Key_Down },
+        { 17, QStringLiteral("SchovatObnovit"), kCtrl | Qt::Key_Q },
+    };
+    return actions;
+}
+
+std::optional<QKeyCombination> combinationFromText(const QString &text)
+{
+    const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
+    if (sequence.count() != 1 || isModifierKey(sequence[0].key()))
+        return std::nullopt;
+    return sequence[0];
+}
+
+QString combinationText(QKeyCombination combination)
+{
+    return QKeySequence(combination).toString(QKeySequence::PortableText);
+}
+
+HotkeyBindings readHotkeyBindings(const IniFile &ini)
+{
+    HotkeyBindings result;
+    const QList<HotkeyAction> &actions = hotkeyActions();
+    const QString where = QLatin1Char('[') + kHotkeySection + QStringLiteral("] ");
+
+    // What the file gives, where it can be used: the first action to name a combination
+    // gets it.
+    QList<std::optional<QKeyCombination>> configured;
+    QList<QKeyCombination> taken;
+    for (const HotkeyAction &action : actions) {
+        const QString fallback = combinationText(action.defaultCombination);
+        // A missing key reads as its default, which is always readable.
+        const QString text = ini.readString(kHotkeySection, action.name, fallback);
+        std::optional<QKeyCombination> combination = combinationFromText(text);
+        if (!combination) {
+            result.problems.append(where + action.name + QLatin1Char('=') + text
+                + QStringLiteral(": nečitelná kombinace kláves, platí výchozí ") + fallback);
+        } else if (*combination != action.defaultCombination && taken.contains(*combination)) {
+            const int owner = int(taken.indexOf(*combination));
+            result.problems.append(where + action.name + QLatin1Char('=') + text
+                + QStringLiteral(": kombinaci už má ") + actions[owner].name
+                + QStringLiteral(", platí výchozí ") + fallback);
+            combination.reset();
+        } else if (*combination == action.defaultCombination) {
+            combination.reset(); // the default, whether written out or not
+        }
+        configured.append(combination);
+        taken.append(combination.value_or(QKeyCombination()));
+    }
+
+    // Then the defaults of the others, unless the file gave theirs to someone else.
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const HotkeyAction &action = actions[i];
+        if (configured[i]) {
+            result.bindings.append({ action.id, *configured[i], true });
+            continue;
+        }
+        const qsizetype owner = taken.indexOf(action.defaultCombination);
+        if (owner >= 0 && owner != i) {
+            result.problems.append(where + action.name + QStringLiteral(": výchozí ")
+                + combinationText(action.defaultCombination) + QStringLiteral(" má ")
+                + actions[owner].name + QStringLiteral(", akce zůstává bez klávesy"));
+            continue;
+        }
+        result.bindings.append({ action.id, action.defaultCombination, false });
+    }
+    return result;
+}
