@@ -242,16 +242,22 @@ int syncFile(QFile &file)
 #endif
 }
 
-// The permissions a file gets when it is made anew: those the process's umask leaves.
+// The permissions a file gets when it is made anew: those the process's umask leaves. The
+// umask is read, not set and set back, as other threads may be making files meanwhile.
 unsigned newFileMode()
 {
-#ifdef Q_OS_UNIX
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
+    unsigned mask = 022;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            bool ok = false;
+            const unsigned value
+                = line.startsWith("Umask:") ? line.mid(6).trimmed().toUInt(&ok, 8) : 0;
+            if (ok)
+                mask = value;
+        }
+    }
     return 0666 & ~mask;
-#else
-    return 0644;
-#endif
 }
 
 std::optional<unsigned> modeOf(const QString &path)

@@ -351,6 +351,26 @@ private Q_SLOTS:
         QCOMPARE(readBytes(path), QByteArray("[Velorina]\nK=2\n"));
     }
 
+    // A file made anew gets the permissions the umask leaves, as any editor's file would.
+    void newFileFollowsUmask_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::newRow("022") << 022;
+        QTest::newRow("027") << 027;
+        QTest::newRow("002") << 002;
+    }
+    void newFileFollowsUmask()
+    {
+        QFETCH(int, mask);
+        const QString path = freshPath(QStringLiteral("umask.ini"));
+        const mode_t before = ::umask(mode_t(mask));
+        IniFile ini(path);
+        const auto error = writeError(ini, QStringLiteral("K"), QStringLiteral("1"));
+        ::umask(before);
+        QVERIFY(!error);
+        QCOMPARE(int(modeOf(path)), 0666 & ~mask);
+    }
+
     // A file or folder its owner may not write is refused for everyone, and stays as it was.
     void readOnlyRefused_data()
     {

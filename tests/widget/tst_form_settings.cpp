@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -615,6 +617,45 @@ private Q_SLOTS:
               "[Jine]\r\n"
               "X=1\r\n";
         QCOMPARE(setup.read(), expected);
+    }
+
+    // A file saved by Windows tools with a byte-order mark loads its values, and a save
+    // keeps its form: one [Velorina], the mark, and UTF-16 where it was UTF-16.
+    void markedFileLoadsAndSaves_data()
+    {
+        QTest::addColumn<int>("encoding"); // QStringConverter::Encoding
+        QTest::newRow("UTF-8 with mark") << int(QStringConverter::Utf8);
+        QTest::newRow("UTF-16 LE") << int(QStringConverter::Utf16LE);
+        QTest::newRow("UTF-16 BE") << int(QStringConverter::Utf16BE);
+    }
+    void markedFileLoadsAndSaves()
+    {
+        QFETCH(int, encoding);
+        const auto as = QStringConverter::Encoding(encoding);
+        QStringEncoder encode(as, QStringConverter::Flag::WriteBom);
+        const QString original = QStringLiteral("[Velorina]\r\nHraCas=20:00.0\r\nVelikost=45\r\n"
+                                                "[Klub]\r\nNazev=Žďár\r\n");
+        Setup setup;
+        setup.write(encode(original));
+        FormFixture fixture(setup.program());
+        THlavniForm &form = fixture.create();
+        QCOMPARE(form.HraCas, QStringLiteral("20:00.0"));
+        QCOMPARE(form.SpinEditVelikost->value(), 45);
+
+        answerYes(fixture);
+        form.BitBtnNastaveniUlozitClick();
+        QCOMPARE(fixture.messages.shown.last().text,
+            QStringLiteral("Uloženo do souboru: \"") + setup.ini() + u'"');
+        // Read back with the mark as a character, so that its loss would show.
+        QStringDecoder decode(as, QStringConverter::Flag::ConvertInitialBom);
+        const QString text = decode(setup.read());
+        QVERIFY(!decode.hasError());
+        QCOMPARE(text.count(QStringLiteral("[Velorina]")), 1);
+        QVERIFY2(text.startsWith(QStringLiteral("\uFEFF[Velorina]\r\nHraCas=20:00.0\r\n"
+                                                "Velikost=45\r\nHraPozpatkuAN=0\r\n")),
+            qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("BarvaPozadi=000000\r\n[Klub]\r\nNazev=Žďár\r\n")),
+            qPrintable(text));
     }
 
     void readOnlyFileReported()
