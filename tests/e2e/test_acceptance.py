@@ -140,7 +140,7 @@ def play_the_match(folder):
         app.activate()
         top = control_panel_top(app)
         app.click(647 + 178 + 37, top + 5 + 11 + 12)
-        close_box(QUESTION, "alt+y")
+        close_box(QUESTION, "alt+a")  # Ano
         close_box(INFORMATION)
         saved = configparser.ConfigParser()
         saved.optionxform = str

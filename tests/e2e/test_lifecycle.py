@@ -47,7 +47,7 @@ def test_no_keeps_the_clock_running_and_yes_closes():
         harness.key("alt+F4")
         box = harness.wait_window_named(QUESTION)
         harness.xdotool("windowactivate", "--sync", box)
-        harness.key("alt+y")
+        harness.key("alt+a")  # Ano
         harness.wait_until(lambda: not app.running(), 10, "the program to end")
 
 
