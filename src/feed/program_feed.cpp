@@ -1,0 +1,27 @@
+#include "feed/program_feed.h"
+
+#include "feed/feed_server.h"
+#include "settings/command_line.h"
+#include "settings/ini_file.h"
+
+#include <cstdio>
+
+ProgramFeed::ProgramFeed(const QString &settingsPath, const CommandLine &commandLine,
+    BoardPublisher *board, ActionTarget *actions)
+{
+    IniFile ini(settingsPath);
+    m_settings = readFeedSettings(ini, commandLine);
+    for (const QString &warning : std::as_const(m_settings.warnings))
+        std::fprintf(stderr, "velorina: %s\n", qPrintable(warning));
+    if (!m_settings.enabled)
+        return;
+    auto server = std::make_unique<FeedServer>(board, actions, m_settings.pin);
+    const bool listening = server->listen(m_settings.address, m_settings.port);
+    m_menuText = feedMenuText(m_settings, listening, server->portTaken(), server->errorString());
+    if (listening)
+        m_server = std::move(server);
+    else
+        std::fprintf(stderr, "velorina: %s\n", qPrintable(m_menuText));
+}
+
+ProgramFeed::~ProgramFeed() = default;

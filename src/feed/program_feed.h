@@ -1,0 +1,33 @@
+#pragma once
+
+#include "feed/feed_settings.h"
+
+#include <QString>
+
+#include <memory>
+
+class ActionTarget;
+class BoardPublisher;
+class FeedServer;
+struct CommandLine;
+
+// The feed as the program runs it: settings read, the PIN made when there is none, the
+// server listening. A port that is taken, or any other failure to listen, leaves the
+// program without the feed; it is said once on standard error and in the context menu.
+class ProgramFeed
+{
+public:
+    ProgramFeed(const QString &settingsPath, const CommandLine &commandLine,
+        BoardPublisher *board, ActionTarget *actions);
+    ~ProgramFeed();
+
+    const FeedSettings &settings() const { return m_settings; }
+    FeedServer *server() const { return m_server.get(); } // null when off or failed
+    // The context menu's line; empty when the feed is switched off.
+    QString menuText() const { return m_menuText; }
+
+private:
+    FeedSettings m_settings;
+    std::unique_ptr<FeedServer> m_server;
+    QString m_menuText;
+};
