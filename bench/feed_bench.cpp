@@ -26,8 +26,8 @@
 #include <QWebSocket>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -301,8 +301,8 @@ int rate(int seconds, const QStringList &given)
     QElapsedTimer timer;
     timer.start();
     spin(seconds * 1000);
-    std::printf("connections: 4 (keep-alive)\nanswers: %lld\nrequests per second: %.0f\n",
-        answers, answers * 1000.0 / timer.elapsed());
+    std::printf("connections: 4 (keep-alive)\nanswers: %lld\nrequests per second: %.0f\n", answers,
+        answers * 1000.0 / timer.elapsed());
     return answers > 0 ? 0 : 1;
 }
 
@@ -320,7 +320,8 @@ int main(int argc, char *argv[])
             args.value(2, "30").toInt(), args.mid(3));
     if (mode == QLatin1String("rate"))
         return rate(args.value(1, "10").toInt(), args.mid(2));
-    std::fprintf(stderr, "usage: feed_bench latency|cpu CLIENTS SECONDS [PORT PIN [PID]] | "
-                         "rate SECONDS [PORT]\n");
+    std::fprintf(stderr,
+        "usage: feed_bench latency|cpu CLIENTS SECONDS [PORT PIN [PID]] | "
+        "rate SECONDS [PORT]\n");
     return 2;
 }

@@ -17,8 +17,8 @@ struct CommandLine;
 class ProgramFeed
 {
 public:
-    ProgramFeed(const QString &settingsPath, const CommandLine &commandLine,
-        BoardPublisher *board, ActionTarget *actions);
+    ProgramFeed(const QString &settingsPath, const CommandLine &commandLine, BoardPublisher *board,
+        ActionTarget *actions);
     ~ProgramFeed();
 
     const FeedSettings &settings() const { return m_settings; }

@@ -6,8 +6,10 @@
 #include "settings/settings_path.h"
 #include "ui/board_window.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 
@@ -88,6 +90,16 @@ void BoardScreens::fillMenu(QMenu *menu)
     QAction *closing = menu->addAction(QStringLiteral("Zavřít tabuli"));
     closing->setEnabled(m_window != nullptr);
     connect(closing, &QAction::triggered, this, &BoardScreens::close);
+    if (!m_notes.isEmpty())
+        menu->addSeparator();
+    for (const QString &note : std::as_const(m_notes)) {
+        QAction *entry = menu->addAction(note);
+        const QRegularExpressionMatch address
+            = QRegularExpression(QStringLiteral("http://[^ ,]+")).match(note);
+        entry->setEnabled(address.hasMatch());
+        connect(entry, &QAction::triggered, this,
+            [text = address.captured()] { QGuiApplication::clipboard()->setText(text); });
+    }
 }
 
 QString BoardScreens::start(const std::optional<QString> &option)

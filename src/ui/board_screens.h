@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -29,6 +30,9 @@ public:
     void attachMenu(QWidget *displayArea);
     // Fills a menu with the monitors and the closing entry; what the context menu shows.
     void fillMenu(QMenu *menu);
+    // Lines of other parts at the end of the menu (the feed's address and PIN); choosing
+    // one copies the address it names.
+    void setMenuNotes(const QStringList &notes) { m_notes = notes; }
 
     // At start-up: the command line's choice when there is one (an error text when it
     // names no monitor), else the remembered one when it is to be shown and is there.
@@ -63,4 +67,5 @@ private:
     QPointer<QScreen> m_screen;
     // The monitor that went away while it showed the board, awaited back.
     QString m_awaited;
+    QStringList m_notes;
 };

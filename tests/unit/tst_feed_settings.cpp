@@ -62,23 +62,23 @@ void TestFeedSettings::reads_data()
                                  << QStringList() << true << "0.0.0.0" << 9000 << false;
     QTest::newRow("switched off") << "[prenos]\r\nzapnuto=0\r\n"_qba << QStringList() << false
                                   << "127.0.0.1" << 8036 << false;
-    QTest::newRow("port on the command line") << "[Prenos]\r\nPort=9000\r\n" + pin
-                                              << QStringList { "--port", "9100" } << true
-                                              << "127.0.0.1" << 9100 << false;
-    QTest::newRow("lan on the command line") << "[Prenos]\r\nAdresa=127.0.0.1\r\n" + pin
-                                             << QStringList { "--lan" } << true << "0.0.0.0"
-                                             << 8036 << false;
-    QTest::newRow("off on the command line") << "[Prenos]\r\nZapnuto=1\r\n" + pin
-                                             << QStringList { "--bez-prenosu" } << false
-                                             << "127.0.0.1" << 8036 << false;
+    QTest::newRow("port on the command line")
+        << "[Prenos]\r\nPort=9000\r\n" + pin << QStringList { "--port", "9100" } << true
+        << "127.0.0.1" << 9100 << false;
+    QTest::newRow("lan on the command line")
+        << "[Prenos]\r\nAdresa=127.0.0.1\r\n" + pin << QStringList { "--lan" } << true << "0.0.0.0"
+        << 8036 << false;
+    QTest::newRow("off on the command line")
+        << "[Prenos]\r\nZapnuto=1\r\n" + pin << QStringList { "--bez-prenosu" } << false
+        << "127.0.0.1" << 8036 << false;
     QTest::newRow("port out of range") << "[Prenos]\r\nPort=70000\r\n" + pin << QStringList()
                                        << true << "127.0.0.1" << 8036 << true;
     QTest::newRow("port zero") << "[Prenos]\r\nPort=0\r\n" + pin << QStringList() << true
                                << "127.0.0.1" << 8036 << true;
-    QTest::newRow("no address") << "[Prenos]\r\nAdresa=the gym\r\n" + pin << QStringList()
-                                << true << "127.0.0.1" << 8036 << true;
-    QTest::newRow("IPv6 loopback") << "[Prenos]\r\nAdresa=::1\r\n" + pin << QStringList()
-                                   << true << "::1" << 8036 << false;
+    QTest::newRow("no address") << "[Prenos]\r\nAdresa=the gym\r\n" + pin << QStringList() << true
+                                << "127.0.0.1" << 8036 << true;
+    QTest::newRow("IPv6 loopback")
+        << "[Prenos]\r\nAdresa=::1\r\n" + pin << QStringList() << true << "::1" << 8036 << false;
 }
 
 void TestFeedSettings::reads()
@@ -158,8 +158,8 @@ void TestFeedSettings::startsListeningWithThePin()
     const QString path = writeIni("[Prenos]\r\nPin=222222\r\n");
     BoardPublisher board;
     RecordingTarget target(board);
-    const ProgramFeed feed(path, parseCommandLine({ "--port", QString::number(port) }), &board,
-        &target);
+    const ProgramFeed feed(
+        path, parseCommandLine({ "--port", QString::number(port) }), &board, &target);
     QVERIFY(feed.server());
     QCOMPARE(feed.menuText(),
         QStringLiteral("Dálkové ovládání: http://127.0.0.1:%1/remote, PIN 222222").arg(port));
