@@ -1,6 +1,7 @@
 #include "board/board_state.h"
 #include "clock/error.h"
 #include "clock/time_source.h"
+#include "feed/program_feed.h"
 #include "platform/color_dialog_service.h"
 #include "platform/hotkeys.h"
 #include "platform/message_box.h"
@@ -90,5 +91,10 @@ int main(int argc, char *argv[])
     const QString boardError = boards.start(commandLine.boardScreen);
     if (!boardError.isEmpty())
         std::fprintf(stderr, "velorina: %s\n", qPrintable(boardError));
+
+    // The feed for browsers, streaming programs and the phone remote; its line in the menu.
+    const ProgramFeed feed(window.CestaINI, commandLine, services.board, &window);
+    if (!feed.menuText().isEmpty())
+        boards.setMenuNotes({ feed.menuText() });
     return app.exec();
 }

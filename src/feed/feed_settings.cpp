@@ -4,6 +4,7 @@
 #include "feed/pin_guard.h"
 #include "settings/command_line.h"
 #include "settings/ini_file.h"
+#include "settings/settings_path.h"
 
 #include <QNetworkInterface>
 
@@ -44,6 +45,11 @@ FeedSettings readFeedSettings(IniFile &ini, const CommandLine &commandLine)
     settings.pin = ini.readString(kSection, QStringLiteral("Pin"), QString());
     if (settings.enabled && !PinGuard::wellFormed(settings.pin)) {
         settings.pin = PinGuard::randomPin();
+        // A missing settings file is left missing: the caption says so and the first save
+        // makes it. The PIN then holds for this run, and is kept from the first start that
+        // finds the file.
+        if (!settingsFileExists(ini.path()))
+            return settings;
         try {
             ini.writeString(kSection, QStringLiteral("Pin"), settings.pin);
         } catch (const Error &error) {

@@ -21,8 +21,9 @@ struct FeedSettings
 };
 
 // Reads [Prenos] Port=, Adresa=, Zapnuto= and Pin=. A missing or malformed PIN is replaced by
-// a fresh random one, written back as Pin= (the only key the program writes there), and
-// only when the feed is on. A file that cannot be written keeps the new PIN for this run.
+// a fresh random one, written back as Pin= (the only key the program writes there) when the
+// feed is on and the settings file exists. A file that cannot be written, or none, keeps
+// the new PIN for this run.
 FeedSettings readFeedSettings(IniFile &ini, const CommandLine &commandLine);
 
 // The address a phone on the same network types: the listening address itself, or for a

@@ -387,10 +387,10 @@ class App:
 
     `ini` is the text (or the bytes) of the settings file written beside the program
     (velorina.ini);
-    `args` are its command-line arguments."""
+    `args` are its command-line arguments; `feed` leaves the feed on."""
 
     def __init__(self, args=(), ini=None, name="velorina", env=None, folder=None, installed=None,
-                 user=None):
+                 user=None, feed=False):
         ensure_display()
         if not installed and (not BIN or not os.path.exists(BIN)):
             raise RuntimeError("VELORINA_BIN does not name the program: %r" % BIN)
@@ -413,7 +413,9 @@ class App:
         environment.update(env or {})
         self.log = open(os.path.join(self.dir, "output.log"), "w")
         # Another user runs it through setpriv, which keeps the process (and its pid).
-        command = [self.program] + list(args)
+        # The feed stays off unless a test asks for it: it would write its PIN into the
+        # settings file and every copy would want the same port.
+        command = [self.program] + ([] if feed else ["--bez-prenosu"]) + list(args)
         if user:
             command = ["setpriv", "--reuid=" + user, "--regid=nogroup", "--clear-groups", "--"] + command
         self.process = subprocess.Popen(command, cwd=self.dir, env=environment,

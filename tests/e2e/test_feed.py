@@ -29,7 +29,8 @@ def state(port):
 
 
 def start(port, folder=None):
-    app = harness.App(args=["--port", str(port)], ini=None if folder else SETTINGS, folder=folder)
+    app = harness.App(args=["--port", str(port)], ini=None if folder else SETTINGS, folder=folder,
+                      feed=True)
     harness.wait_until(lambda: state(port), 20, "the feed to answer")
     return app
 
@@ -120,7 +121,7 @@ def test_taken_port_leaves_the_program_without_the_feed():
         holder.bind(("127.0.0.1", 0))
         holder.listen(1)
         port = holder.getsockname()[1]
-        with harness.App(args=["--port", str(port)], ini=SETTINGS) as app:
+        with harness.App(args=["--port", str(port)], ini=SETTINGS, feed=True) as app:
             message = "Přenos nedostupný: port %d obsazen" % port
             harness.wait_until(lambda: message in app.output(), 20, "the message on stderr")
             assert app.running()

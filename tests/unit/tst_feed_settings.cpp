@@ -23,6 +23,7 @@ private Q_SLOTS:
     void makesAPinOnceAndKeepsIt();
     void writesNothingWhenOff();
     void keepsAPinItCannotWrite();
+    void createsNoSettingsFile();
     void startsWithoutTheFeedWhenThePortIsTaken();
     void startsListeningWithThePin();
 
@@ -126,10 +127,21 @@ void TestFeedSettings::writesNothingWhenOff()
 
 void TestFeedSettings::keepsAPinItCannotWrite()
 {
-    IniFile file(m_dir.filePath(QStringLiteral("no/such/folder/x.ini")));
+    // A file that is there and refuses every write, even to root.
+    IniFile file(QStringLiteral("/proc/version"));
     const FeedSettings settings = readFeedSettings(file, CommandLine());
     QVERIFY(PinGuard::wellFormed(settings.pin));
     QVERIFY(!settings.warnings.isEmpty());
+}
+
+void TestFeedSettings::createsNoSettingsFile()
+{
+    const QString path = m_dir.filePath(QStringLiteral("none.ini"));
+    IniFile file(path);
+    const FeedSettings settings = readFeedSettings(file, CommandLine());
+    QVERIFY(PinGuard::wellFormed(settings.pin));
+    QVERIFY(settings.warnings.isEmpty());
+    QVERIFY(!QFile::exists(path));
 }
 
 void TestFeedSettings::startsWithoutTheFeedWhenThePortIsTaken()
