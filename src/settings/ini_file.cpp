@@ -376,6 +376,10 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
             refuse();
     }
     FileText file = fileText(old);
+    // UTF-16 cut short or with a lone surrogate does not convert back to its own bytes: a
+    // rewrite would change lines it does not touch, so it is refused.
+    if (fileBytes(file) != old)
+        refuse(EILSEQ);
     file.text = withValue(file.text, section.toUtf8(), key.toUtf8(), value.toUtf8());
     const QByteArray updated = fileBytes(file);
 

@@ -30,7 +30,9 @@ public:
 //
 // A file made by Windows tools may start with a byte-order mark: after a UTF-8 one the
 // text is read as it stands and the mark is kept; a UTF-16 one (little or big endian) makes
-// the whole file UTF-16, read as such and written back in the same form with its mark.
+// the whole file UTF-16, read as such and written back in the same form with its mark. A
+// UTF-16 file that would not come back byte for byte (cut short, a lone surrogate) is read
+// but not written.
 class IniFile
 {
 public:

@@ -528,6 +528,34 @@ private Q_SLOTS:
         QCOMPARE(ini.readString("Velorina", "Klub", ""), QStringLiteral("HC Žďár"));
     }
 
+    // A UTF-16 file that would not come back byte for byte is read, but not rewritten.
+    void brokenUtf16Refused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray good
+            = encoded(QStringLiteral("[Velorina]\r\nK=1\r\n"), QStringConverter::Utf16LE);
+        QTest::newRow("odd length") << good + QByteArray("\x41");
+        QTest::newRow("lone high surrogate") << good + QByteArray("\x3D\xD8", 2);
+        QTest::newRow("lone low surrogate, big endian")
+            << encoded(QStringLiteral("[Velorina]\r\nK=1\r\n"), QStringConverter::Utf16BE)
+                + QByteArray("\xDC\x00", 2);
+    }
+    void brokenUtf16Refused()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = freshPath(QStringLiteral("broken.ini"));
+        writeBytes(path, bytes);
+        IniFile ini(path);
+        QCOMPARE(ini.readString("Velorina", "K", ""), QStringLiteral("1"));
+        const auto error = writeError(ini, QStringLiteral("K"), QStringLiteral("2"));
+        QVERIFY(error.has_value());
+        QCOMPARE(error->kind(), QStringLiteral("EIniFileException"));
+        QCOMPARE(error->message(),
+            QStringLiteral("Unable to write to ") + path + QStringLiteral(": ")
+                + qt_error_string(EILSEQ));
+        QCOMPARE(readBytes(path), bytes);
+    }
+
     // A settings file reached through a link is replaced where the link leads; the link
     // stays a link.
     void linkFollowed()
