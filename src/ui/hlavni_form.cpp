@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QPushButton>
@@ -34,7 +35,7 @@ THlavniForm::THlavniForm(const Services &services, const Environment &environmen
     HlavniForm = this;
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager &) { m_sessionEnding = true; });
+                [this](QSessionManager &) { sessionEndQuery(); });
     }
     if (!m_services.board)
         m_services.board = new BoardPublisher(this);
@@ -57,6 +58,15 @@ void THlavniForm::setApplicationTitle(const QString &title)
 {
     m_applicationTitle = title;
     ::setApplicationTitle(this, title);
+    if (isMinimized())
+        showCaption();
+}
+
+void THlavniForm::showCaption()
+{
+    const QString caption = isMinimized() ? m_applicationTitle : TitulekOkna;
+    if (!caption.isEmpty() && windowTitle() != caption)
+        setWindowTitle(caption);
 }
 
 void THlavniForm::processMessages()
@@ -135,9 +145,34 @@ bool THlavniForm::FormCloseQuery()
     return canClose;
 }
 
+void THlavniForm::sessionEndQuery()
+{
+    m_sessionEnding = true;
+    // The request is answered by the time the event loop runs again; a session that goes
+    // on must ask before the next close.
+    QMetaObject::invokeMethod(this, [this] { m_sessionEnding = false; }, Qt::QueuedConnection);
+}
+
 void THlavniForm::FormDestroy()
 {
     unregisterHotkeys();
+}
+
+bool THlavniForm::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // The native window exists now but is not mapped yet: the taskbar finds both icon names
+    // from the first moment on.
+    if (event->type() == QEvent::WinIdChange && internalWinId())
+        ::setApplicationTitle(this, m_applicationTitle);
+    return handled;
+}
+
+void THlavniForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        showCaption();
 }
 
 void THlavniForm::showEvent(QShowEvent *event)

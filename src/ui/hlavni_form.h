@@ -63,6 +63,9 @@ public:
     // The taskbar text; kept here so that it can be read back apart from the caption.
     QString applicationTitle() const { return m_applicationTitle; }
     void setApplicationTitle(const QString &title);
+    // The caption for the window's state: while minimised the window's name is the
+    // application title, as taskbars that show window names show that.
+    void showCaption();
 
     // --- Controls of the layout ---------------------------------------------------------
     Panel *PanelSkoreCas = nullptr;
@@ -146,6 +149,9 @@ public:
     void FormCreate();
     void FormShow();
     bool FormCloseQuery(); // returns CanClose
+    // Session-end handler: a close while the session manager's request runs ends the
+    // program without the question; once the request has returned, closes ask again.
+    void sessionEndQuery();
     void FormDestroy();
     QString VerzeSouboru() const;
 
@@ -216,6 +222,8 @@ public:
     const Environment &environment() const { return m_environment; }
 
 protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -99,8 +99,10 @@ void THlavniForm::Timer1Timer()
     const QString suffix = koncovkaKonce(ended);
     PStop();
     m_services.sounds->play(QStringLiteral("tada"));
+    // Back as it was before it was minimised: a maximised or full-screen window stays so,
+    // which showNormal() would undo.
     if (isMinimized())
-        showNormal();
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     // The window manager may refuse, for instance while a dialog of ours is open; the
     // notice follows all the same.
     raise();

@@ -149,6 +149,40 @@ private Q_SLOTS:
         QCOMPARE(b.children[1]->geometry(), QRect(0, 60, 100, 50));
     }
 
+    // Edge children with a least extent give way, the first docked first, so that the client
+    // keeps its least height; they get their own height back when room returns.
+    void edgeChildrenWithALeastExtentGiveWay_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QList<QRect>>("expected");
+        QTest::newRow("room for all") << 200
+                                      << QList<QRect> { QRect(0, 0, 100, 60),
+                                             QRect(0, 180, 100, 20), QRect(0, 60, 100, 120) };
+        QTest::newRow("the top one gives way")
+            << 100
+            << QList<QRect> { QRect(0, 0, 100, 30), QRect(0, 80, 100, 20), QRect(0, 30, 100, 50) };
+        QTest::newRow("both at their least")
+            << 80
+            << QList<QRect> { QRect(0, 0, 100, 20), QRect(0, 70, 100, 10), QRect(0, 20, 100, 50) };
+    }
+    void edgeChildrenWithALeastExtentGiveWay()
+    {
+        QFETCH(int, height);
+        QFETCH(QList<QRect>, expected);
+        Built b = build(QSize(100, 200), 0,
+            { { int(Align::Top), QRect(0, 0, 100, 60) },
+                { int(Align::Bottom), QRect(0, 180, 100, 20) },
+                { int(Align::Client), QRect(0, 60, 100, 120) } });
+        b.placement->setMinimumExtent(b.children[0], 20);
+        b.placement->setMinimumExtent(b.children[1], 10);
+        b.placement->setMinimumExtent(b.children[2], 50);
+        b.placement->setGeometry(QRect(0, 0, 100, height));
+        QCOMPARE(geometries(b), expected);
+        b.placement->setGeometry(QRect(0, 0, 100, 200));
+        QCOMPARE(b.children[0]->height(), 60);
+        QCOMPARE(b.children[1]->height(), 20);
+    }
+
     void anchors_data()
     {
         QTest::addColumn<QSize>("design");

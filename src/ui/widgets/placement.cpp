@@ -285,8 +285,9 @@ void Placement::setGeometry(const QRect &rect)
         return qMax(item->wanted, item->minExtent);
     };
 
-    // The edge children give way before a client child goes below its least height: the
-    // one docked first shrinks first, each down to its own least extent.
+    // Edge children with a least extent give way before a client child goes below its least
+    // height: the one docked first shrinks first, each down to that extent. Those without
+    // one keep their size.
     const QList<Item *> stacked = docked(Align::Top) + docked(Align::Bottom);
     QHash<const Item *, int> heights;
     int excess = -area.height();
@@ -301,6 +302,8 @@ void Placement::setGeometry(const QRect &rect)
     for (Item *item : stacked) {
         if (excess <= 0)
             break;
+        if (item->minExtent < 0)
+            continue;
         const int spare = qMax(0, heights.value(item) - minimumOf(item).height());
         const int given = qMin(spare, excess);
         heights[item] -= given;
@@ -330,7 +333,7 @@ void Placement::setGeometry(const QRect &rect)
     m_clientArea = area;
     for (Item *item : docked(Align::Client)) {
         // A client child below its minimum height overflows the container rather than
-        // squeezing the children docked to the edges.
+        // squeezing the edge children further than they allow.
         const int h = qMax(qMax(0, area.height()), item->minExtent);
         give(item, QRect(area.left(), area.top(), qMax(0, area.width()), h));
     }

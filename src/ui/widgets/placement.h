@@ -24,7 +24,10 @@ constexpr int TopOnly = Top;
 // of their design positions, then Left and Right keep their width, then Client takes the
 // rest. A docked child's size along its edge is its own: resizing it in code (or through
 // setExtent) lays the container out again, at once while it is shown (a hidden widget gets
-// its resize event only when shown), otherwise at the next pass.
+// its resize event only when shown), otherwise at the next pass. When the container is too
+// low for that, Top and Bottom children with a minimum extent give way down to it so that
+// the Client child keeps its minimum height, and get their own height back when room
+// returns.
 //
 // Unaligned (None, Custom) children follow their anchors relative to the container's whole
 // rectangle, measured against the rectangle and container size they had when placed. When
