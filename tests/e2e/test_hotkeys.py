@@ -4,6 +4,7 @@ from the window's picture."""
 
 import collections
 import re
+import subprocess
 import time
 
 import harness
@@ -213,19 +214,82 @@ def test_combinations_from_the_settings_file():
     with harness.App(ini=ini) as app, harness.OtherClient():
         zero = app.screenshot()
         # Ctrl+J raises the home score twice; Ctrl+D and Ctrl+Alt+D do nothing any more.
-        # Hiding the panel last shows that every press before it has been through.
-        harness.key("ctrl+j", "ctrl+d", "ctrl+j", "ctrl+alt+d", "ctrl+q")
-        harness.wait_until(lambda: panel_hidden(app.screenshot()), 15, "Ctrl+Q to hide the panel")
-        harness.key("ctrl+q")
-        shown = harness.wait_until(lambda: (lambda shot: None if panel_hidden(shot) else shot)(app.screenshot()),
-                                   15, "Ctrl+Q to restore the panel")
-        assert count_down(app, shown, zero, "ctrl+shift+j") == 2
+        assert home_score_after(app, zero, "ctrl+j", "ctrl+d", "ctrl+j", "ctrl+alt+d", down="ctrl+shift+j") == 2
 
         # The unreadable one keeps its default, and says so once.
         assert start_and_stop(app) != "00:00.0 - Velorina"
         line = ("velorina: [Klavesy] CasStartStop=Ctrl+Nic: nečitelná kombinace kláves, "
                 "platí výchozí Ctrl+Space")
         assert app.output().splitlines().count(line) == 1, app.output()
+
+
+def home_score_after(app, zero, *combos, down="ctrl+alt+d"):
+    """Presses `combos` from a home score of 0 and returns the score they leave, counted
+    with `down`; hiding and restoring the panel after them shows that every press has been
+    through."""
+    harness.key(*(list(combos) + ["ctrl+q"]))
+    harness.wait_until(lambda: panel_hidden(app.screenshot()), 15, "Ctrl+Q to hide the panel")
+    harness.key("ctrl+q")
+    shown = harness.wait_until(lambda: (lambda shot: None if panel_hidden(shot) else shot)(app.screenshot()),
+                               15, "Ctrl+Q to restore the panel")
+    return count_down(app, shown, zero, down)
+
+
+def test_terminal_switches_also_on_ctrl_shift():
+    # The standard keymap makes Ctrl+Alt+F1..F12 switch virtual terminals: each of those
+    # four decreases answers to Ctrl+Shift and its key as well.
+    with harness.App() as app, harness.OtherClient():
+        for forward, _ in PAIRS[2:6]:
+            check_pair(app, forward, forward.replace("ctrl+", "ctrl+shift+"))
+        # Ctrl+Alt+D switches nothing, so Ctrl+Shift+D stays free for other programs.
+        assert home_score_after(app, app.screenshot(), "ctrl+d", "ctrl+shift+d") == 1
+
+
+def setxkbmap(*args):
+    subprocess.run(["setxkbmap"] + list(args), check=True, timeout=30)
+
+
+def test_czech_keymap_on_xorg():
+    """AltGr stands for Alt on a Czech keymap, and Ctrl+Shift for a terminal switch only where
+    the keymap has one. Xvfb here keeps its keymap whatever setxkbmap asks, so this runs on
+    Xorg's dummy driver, which needs root."""
+    if not harness.TwoMonitors.available():
+        print("SKIP test_czech_keymap_on_xorg: Xorg with the dummy driver needs root", flush=True)
+        return
+    altgr = "ISO_Level3_Shift"
+    with harness.TwoMonitors():
+        setxkbmap("cz")
+        with harness.App() as app, harness.OtherClient():
+            for forward, back in [("ctrl+d", "ctrl+%s+d" % altgr),  # AltGr in place of Alt
+                                  ("ctrl+h", "ctrl+%s+h" % altgr),
+                                  ("ctrl+F5", "%s+F5" % altgr),  # AltGr alone types nothing here
+                                  ("ctrl+F1", "ctrl+%s+F1" % altgr),
+                                  ("ctrl+F12", "ctrl+shift+F12")]:
+                check_pair(app, forward, back)
+            # AltGr+D types "đ": it stays with the program that has the focus.
+            zero = app.screenshot()
+            assert home_score_after(app, zero, "ctrl+d", altgr + "+d") == 1
+            # Every lock state.
+            for lock in ["Num_Lock", "Caps_Lock"]:
+                harness.key(lock)
+                try:
+                    check_pair(app, "ctrl+d", "ctrl+%s+d" % altgr)
+                    check_pair(app, "ctrl+F8", "%s+F8" % altgr)
+                finally:
+                    harness.key(lock)
+
+        # Without terminal switches in the keymap, Ctrl+Shift+F1 is left alone.
+        setxkbmap("-option", "srvrkeys:none")
+        with harness.App() as app, harness.OtherClient():
+            zero = app.screenshot()
+            harness.key("ctrl+F1", "ctrl+shift+F1", "ctrl+q")
+            hidden = harness.wait_until(lambda: (lambda shot: shot if panel_hidden(shot) else None)(app.screenshot()),
+                                        15, "Ctrl+Q to hide the panel")
+            harness.key("ctrl+q")
+            raised = changed_from(app, hidden, "Ctrl+Q to restore the panel")
+            assert raised != zero, "Ctrl+Shift+F1 lowered the home timeouts"
+            harness.key("ctrl+alt+F1")
+            back_to(app, zero, "Ctrl+Alt+F1 to lower the home timeouts")
 
 
 def test_while_close_question_is_open():
@@ -260,5 +324,7 @@ if __name__ == "__main__":
         test_while_minimised,
         test_combination_held_by_another_program,
         test_combinations_from_the_settings_file,
+        test_terminal_switches_also_on_ctrl_shift,
+        test_czech_keymap_on_xorg,
         test_while_close_question_is_open,
     ])

@@ -1,6 +1,7 @@
 #include "platform/x11/x11_hotkey_service.h"
 
 #include "platform/x11/x11_keyboard.h"
+#include "platform/x11/x11_keymap.h"
 
 #include <QCoreApplication>
 #include <xcb/xcb.h>
@@ -12,7 +13,14 @@ X11HotkeyService::X11HotkeyService(xcb_connection_t *connection, QObject *parent
     , m_connection(connection)
     , m_root(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root)
     , m_numLock(X11Keyboard::numLockMask(connection))
+    , m_altGr(X11Keyboard::altGrMask(connection))
+    , m_keymap(std::make_unique<X11Keymap>(connection))
 {
+    // AltGr can stand for Alt only where it is a modifier of its own.
+    const uint16_t taken = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_LOCK | XCB_MOD_MASK_CONTROL
+        | XCB_MOD_MASK_1 | m_numLock;
+    if (m_altGr & taken)
+        m_altGr = 0;
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -40,14 +48,28 @@ QList<uint16_t> X11HotkeyService::lockVariants() const
     return { 0, lock, m_numLock, uint16_t(lock | m_numLock) };
 }
 
-bool X11HotkeyService::registerHotkey(int id, Qt::KeyboardModifiers modifiers, Qt::Key key)
+QList<X11HotkeyService::Grab> X11HotkeyService::alternativesTo(const Grab &asked) const
 {
-    unregisterHotkey(id);
-    const Grab grab { X11Keyboard::keycodeFor(m_connection, X11Keyboard::keysymFor(key)),
-        X11Keyboard::modifierMaskFor(modifiers) };
-    if (grab.keycode == 0)
-        return false;
+    QList<Grab> alternatives;
+    constexpr uint16_t kCtrlAlt = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
+    if (m_altGr && (asked.modifiers & kCtrlAlt) == kCtrlAlt) {
+        const uint16_t rest = asked.modifiers & ~kCtrlAlt;
+        alternatives.append({ asked.keycode, uint16_t(rest | XCB_MOD_MASK_CONTROL | m_altGr) });
+        // AltGr alone only where it types nothing on this key: elsewhere it writes a
+        // character the operator needs in every other program.
+        if (!m_keymap->typesWith(asked.keycode, rest | m_altGr))
+            alternatives.append({ asked.keycode, uint16_t(rest | m_altGr) });
+    }
+    if (m_keymap->switchesScreen(asked.keycode, asked.modifiers)) {
+        const Grab shifted { asked.keycode, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT };
+        if (shifted != asked)
+            alternatives.append(shifted);
+    }
+    return alternatives;
+}
 
+bool X11HotkeyService::grab(const Grab &grab)
+{
     const QList<uint16_t> variants = lockVariants();
     QList<xcb_void_cookie_t> cookies;
     for (const uint16_t variant : variants) {
@@ -69,28 +91,54 @@ bool X11HotkeyService::registerHotkey(int id, Qt::KeyboardModifiers modifiers, Q
     }
     if (refused) {
         for (const uint16_t variant : held)
-            ungrab(grab, variant);
+            xcb_ungrab_key(m_connection, grab.keycode, m_root, grab.modifiers | variant);
         xcb_flush(m_connection);
-        return false;
     }
-    m_grabs.insert(id, grab);
-    return true;
+    return !refused;
 }
 
-void X11HotkeyService::ungrab(const Grab &grab, uint16_t variant)
+void X11HotkeyService::ungrab(const Grab &grab)
 {
-    xcb_ungrab_key(m_connection, grab.keycode, m_root, grab.modifiers | variant);
+    for (const uint16_t variant : lockVariants())
+        xcb_ungrab_key(m_connection, grab.keycode, m_root, grab.modifiers | variant);
+}
+
+bool X11HotkeyService::heldForAnother(int id, const Grab &grab) const
+{
+    for (auto it = m_grabs.cbegin(); it != m_grabs.cend(); ++it) {
+        if (it.key() != id && it->contains(grab))
+            return true;
+    }
+    return false;
+}
+
+bool X11HotkeyService::registerHotkey(int id, Qt::KeyboardModifiers modifiers, Qt::Key key)
+{
+    unregisterHotkey(id);
+    const Grab asked { X11Keyboard::keycodeFor(m_connection, X11Keyboard::keysymFor(key)),
+        X11Keyboard::modifierMaskFor(modifiers) };
+    if (asked.keycode == 0 || !grab(asked))
+        return false;
+    QList<Grab> held { asked };
+    for (const Grab &alternative : alternativesTo(asked)) {
+        // An alternative never takes a combination from another action of ours, and one
+        // that another program holds is simply left out.
+        if (!heldForAnother(id, alternative) && grab(alternative))
+            held.append(alternative);
+    }
+    m_grabs.insert(id, held);
+    return true;
 }
 
 void X11HotkeyService::unregisterHotkey(int id)
 {
-    const auto found = m_grabs.constFind(id);
-    if (found == m_grabs.cend())
+    const QList<Grab> grabs = m_grabs.take(id);
+    if (grabs.isEmpty())
         return;
-    const Grab grab = *found;
-    m_grabs.erase(found);
-    for (const uint16_t variant : lockVariants())
-        ungrab(grab, variant);
+    for (const Grab &grab : grabs) {
+        if (!heldForAnother(id, grab))
+            ungrab(grab);
+    }
     xcb_flush(m_connection);
 }
 
@@ -105,10 +153,15 @@ bool X11HotkeyService::nativeEventFilter(const QByteArray &eventType, void *mess
     // Only the modifier keys count; CapsLock, NumLock and the pointer buttons do not.
     constexpr uint16_t kModifierKeys = 0xff;
     const uint16_t state = press->state & kModifierKeys & ~(XCB_MOD_MASK_LOCK | m_numLock);
-    for (auto it = m_grabs.cbegin(); it != m_grabs.cend(); ++it) {
-        if (it->keycode == press->detail && it->modifiers == state) {
-            Q_EMIT activated(it.key());
-            return true;
+    const Grab pressed { press->detail, state };
+    // An action's own combination comes before another's alternative.
+    for (const bool asked : { true, false }) {
+        for (auto it = m_grabs.cbegin(); it != m_grabs.cend(); ++it) {
+            const qsizetype found = it->indexOf(pressed);
+            if (found >= 0 && (found == 0) == asked) {
+                Q_EMIT activated(it.key());
+                return true;
+            }
         }
     }
     return false;

@@ -3,12 +3,21 @@
 #include "platform/hotkeys.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QList>
 #include <QMap>
 
+#include <memory>
+
 struct xcb_connection_t;
+class X11Keymap;
 
 // System-wide combinations through passive key grabs on the X root window. A grab that
 // another client holds already fails with BadAccess, and so does the registration.
+//
+// A combination also answers to what stands for it on the server's keymap: with AltGr
+// (ISO_Level3_Shift) in place of Alt, as Windows treats AltGr as Ctrl+Alt; and, where the
+// keymap turns it into a virtual terminal switch that no client ever sees, on Ctrl+Shift
+// and the same key.
 class X11HotkeyService final : public HotkeyService, private QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -25,16 +34,25 @@ private:
     {
         uint8_t keycode;
         uint16_t modifiers;
+        friend bool operator==(const Grab &, const Grab &) = default;
     };
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
     // The modifier combinations a grab must also cover so that CapsLock and NumLock do not
     // stop a combination from working.
     QList<uint16_t> lockVariants() const;
-    void ungrab(const Grab &grab, uint16_t variant);
+    // The other combinations that stand for `asked` on this keymap.
+    QList<Grab> alternativesTo(const Grab &asked) const;
+    // Grabs every lock variant, or none of them.
+    bool grab(const Grab &grab);
+    void ungrab(const Grab &grab);
+    bool heldForAnother(int id, const Grab &grab) const;
 
     xcb_connection_t *m_connection;
     uint32_t m_root;
     uint16_t m_numLock;
-    QMap<int, Grab> m_grabs;
+    uint16_t m_altGr;
+    std::unique_ptr<X11Keymap> m_keymap;
+    // Per id, the asked-for combination first, then its alternatives.
+    QMap<int, QList<Grab>> m_grabs;
 };

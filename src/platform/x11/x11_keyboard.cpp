@@ -13,6 +13,7 @@ namespace {
 // Keysyms from the X protocol's table of keyboard symbols.
 constexpr uint32_t kXkF1 = 0xffbe;
 constexpr uint32_t kXkNumLock = 0xff7f;
+constexpr uint32_t kXkIsoLevel3Shift = 0xfe03;
 
 struct NamedKey
 {
@@ -117,16 +118,16 @@ uint8_t keycodeFor(xcb_connection_t *connection, uint32_t keysym)
     return keycode;
 }
 
-uint16_t numLockMask(xcb_connection_t *connection)
+uint16_t modifierMaskOf(xcb_connection_t *connection, uint32_t keysym)
 {
     Reply<xcb_get_modifier_mapping_reply_t> reply(
         xcb_get_modifier_mapping_reply(connection, xcb_get_modifier_mapping(connection), nullptr));
     if (!reply)
-        return XCB_MOD_MASK_2;
+        return 0;
     const xcb_keycode_t *keycodes = xcb_get_modifier_mapping_keycodes(reply.get());
     const int perModifier = reply->keycodes_per_modifier;
     uint16_t mask = 0;
-    forEachKeycodeOf(connection, kXkNumLock, [&](uint8_t code) {
+    forEachKeycodeOf(connection, keysym, [&](uint8_t code) {
         for (int modifier = 0; modifier < 8 && !mask; ++modifier) {
             for (int i = 0; i < perModifier; ++i) {
                 if (keycodes[modifier * perModifier + i] == code)
@@ -135,7 +136,18 @@ uint16_t numLockMask(xcb_connection_t *connection)
         }
         return mask != 0;
     });
+    return mask;
+}
+
+uint16_t numLockMask(xcb_connection_t *connection)
+{
+    const uint16_t mask = modifierMaskOf(connection, kXkNumLock);
     return mask ? mask : uint16_t(XCB_MOD_MASK_2);
+}
+
+uint16_t altGrMask(xcb_connection_t *connection)
+{
+    return modifierMaskOf(connection, kXkIsoLevel3Shift);
 }
 
 } // namespace X11Keyboard
