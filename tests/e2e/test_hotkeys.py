@@ -210,11 +210,15 @@ def test_combination_held_by_another_program():
 
 def test_combinations_from_the_settings_file():
     ini = ("[Velorina]\r\nVelikost=100\r\n[Klavesy]\r\nSkoreDomaciPlus=Ctrl+J\r\n"
-           "SkoreDomaciMinus=Ctrl+Shift+J\r\nCasStartStop=Ctrl+Nic\r\n")
+           "SkoreDomaciMinus=Ctrl+Shift+J\r\nCasStartStop=Ctrl+Nic\r\nVelikostPlus=Ctrl+Shift+F1\r\n")
     with harness.App(ini=ini) as app, harness.OtherClient():
         zero = app.screenshot()
         # Ctrl+J raises the home score twice; Ctrl+D and Ctrl+Alt+D do nothing any more.
         assert home_score_after(app, zero, "ctrl+j", "ctrl+d", "ctrl+j", "ctrl+alt+d", down="ctrl+shift+j") == 2
+
+        # A combination chosen for an action wins over the one that stands in for a
+        # terminal switch (Ctrl+Alt+F1, home timeouts -1, registered before it).
+        check_pair(app, "ctrl+shift+F1", "ctrl+Down")
 
         # The unreadable one keeps its default, and says so once.
         assert start_and_stop(app) != "00:00.0 - Velorina"
