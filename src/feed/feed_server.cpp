@@ -251,7 +251,7 @@ FeedServer::FeedServer(BoardPublisher *board, ActionTarget *actions, const QStri
     connect(m_board, &BoardPublisher::changed, this, &FeedServer::boardChanged);
     m_sendTimer.setSingleShot(true);
     connect(&m_sendTimer, &QTimer::timeout, this, &FeedServer::sendLive);
-    m_liveJson = stateJson(m_board->state());
+    m_liveJson = QString::fromUtf8(stateJson(m_board->state()));
 }
 
 FeedServer::~FeedServer()
@@ -452,7 +452,7 @@ void FeedServer::acceptWebSocket()
                 || (pending->peerPort() == socket->peerPort()
                     && pending->peerAddress() == socket->peerAddress());
         });
-        m_liveJson = stateJson(m_board->state());
+        m_liveJson = QString::fromUtf8(stateJson(m_board->state()));
         sendTo(socket);
     }
 }
@@ -481,7 +481,7 @@ void FeedServer::boardChanged()
 void FeedServer::sendLive()
 {
     m_sinceSend.start();
-    m_liveJson = stateJson(m_board->state());
+    m_liveJson = QString::fromUtf8(stateJson(m_board->state()));
     for (QWebSocket *socket : std::as_const(m_live)) {
         if (socket->bytesToWrite() > kBacklogBytes)
             m_behind.insert(socket);
@@ -494,5 +494,5 @@ void FeedServer::sendLive()
 void FeedServer::sendTo(QWebSocket *socket)
 {
     m_behind.remove(socket);
-    socket->sendTextMessage(QString::fromUtf8(m_liveJson));
+    socket->sendTextMessage(m_liveJson);
 }

@@ -97,7 +97,7 @@ private:
     QList<QPointer<QTcpSocket>> m_upgrading; // handed to the WebSocket server, not yet back
     QList<QWebSocket *> m_live;
     QSet<QWebSocket *> m_behind; // skipped by a message while their backlog was full
-    QByteArray m_liveJson; // the newest state, as last sent
+    QString m_liveJson; // the newest state, as last sent, converted once for all clients
     QTimer m_sendTimer;
     QElapsedTimer m_sinceSend;
     int m_idleMs = kIdleMs;

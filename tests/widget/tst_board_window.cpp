@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -543,6 +544,36 @@ private Q_SLOTS:
         again.actions()[1]->trigger();
         QVERIFY(!boards.window());
         QVERIFY(readAll(m_ini).contains("Zobrazit=0"));
+    }
+
+    void menuEndsWithTheFeedsLine_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("copied"); // empty: the entry cannot be chosen
+        QTest::newRow("running") << "Dálkové ovládání: http://192.168.1.20:8036/remote, PIN 123456"
+                                 << "http://192.168.1.20:8036/remote";
+        QTest::newRow("port taken") << "Přenos nedostupný: port 8036 obsazen" << QString();
+    }
+
+    void menuEndsWithTheFeedsLine()
+    {
+        QFETCH(QString, note);
+        QFETCH(QString, copied);
+        BoardPublisher publisher;
+        BoardScreens boards(&publisher, m_ini);
+        boards.setMenuNotes({ note });
+        QMenu menu;
+        boards.fillMenu(&menu);
+        const QList<QAction *> entries = menu.actions();
+        QCOMPARE(entries.size(), 4);
+        QVERIFY(entries[2]->isSeparator());
+        QCOMPARE(entries[3]->text(), note);
+        QCOMPARE(entries[3]->isEnabled(), !copied.isEmpty());
+        if (!copied.isEmpty()) {
+            QGuiApplication::clipboard()->clear();
+            entries[3]->trigger();
+            QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        }
     }
 
     void contextMenuOnTheDisplayArea()
