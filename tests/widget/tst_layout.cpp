@@ -2,6 +2,7 @@
 // fonts, the settings of each kind, how the bands and the marks follow a resize, the Tab
 // round, the Enter key's default button and the small pictures.
 
+#include "support/active_window.h"
 #include "support/fakes.h"
 #include "support/icon_reader.h"
 #include "ui/fonts.h"
@@ -163,12 +164,10 @@ class TestLayout : public QObject
         ini.close();
         m_fixture = std::make_unique<FormFixture>(m_folder.filePath(QStringLiteral("velorina")));
         m_form = &m_fixture->create();
-        if (show) {
-            m_form->show();
-            m_form->activateWindow();
-            if (!QTest::qWaitForWindowActive(m_form))
-                qWarning("the window did not become active");
-        }
+        // Recorded as a failure of the calling test, which goes on to report what else broke.
+        if (show)
+            QTest::qVerify(showActive(*m_form), "showActive(*m_form)",
+                "the window did not become active", __FILE__, __LINE__);
         return *m_form;
     }
 

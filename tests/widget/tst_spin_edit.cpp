@@ -1,3 +1,4 @@
+#include "support/active_window.h"
 #include "ui/widgets/spin_edit.h"
 
 #include <QApplication>
@@ -42,12 +43,7 @@ struct Window
         spin->setTypingAllowed(typing);
         spin->setValue(0);
     }
-    bool showActive()
-    {
-        window.show();
-        window.activateWindow();
-        return QTest::qWaitForWindowActive(&window);
-    }
+    bool showActive() { return ::showActive(window); }
 };
 
 } // namespace
@@ -276,8 +272,7 @@ private slots:
     void typedValueOutOfRangeStaysUntilFocusLeaves()
     {
         Window w(0, 999, 3, true);
-        if (!w.showActive())
-            QSKIP("the platform gives no active window");
+        QVERIFY2(w.showActive(), "the window did not become active");
         w.spin->setFocus();
         QVERIFY(w.spin->lineEdit()->hasFocus());
         QStringList seen;
@@ -349,8 +344,7 @@ private slots:
     void buttonPressFocusesTheField()
     {
         Window w(0, 9, 1, false);
-        if (!w.showActive())
-            QSKIP("the platform gives no active window");
+        QVERIFY2(w.showActive(), "the window did not become active");
         w.other->setFocus();
         QVERIFY(w.other->hasFocus());
         QSignalSpy spy(w.spin, &SpinEdit::changed);
@@ -375,8 +369,7 @@ private slots:
         w.spin->setSelectOnEntry(selectOnEntry);
         w.spin->setValue(123);
         w.spin->lineEdit()->setCursorPosition(1);
-        if (!w.showActive())
-            QSKIP("the platform gives no active window");
+        QVERIFY2(w.showActive(), "the window did not become active");
         w.other->setFocus();
         QTest::keyClick(w.other, Qt::Key_Tab); // wraps round to the spin edit
         QVERIFY(w.spin->lineEdit()->hasFocus());

@@ -1,3 +1,4 @@
+#include "support/active_window.h"
 #include "ui/widgets/time_edit.h"
 
 #include <QApplication>
@@ -477,10 +478,7 @@ private slots:
         layout->addWidget(edit);
         edit->setSelectOnEntry(selectOnEntry);
         prepare(*edit, QStringLiteral("12:34.5"), 4, 0);
-        window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
-            QSKIP("the platform gives no active window");
+        QVERIFY2(showActive(window), "the window did not become active");
         before->setFocus();
         QTest::keyClick(before, Qt::Key_Tab);
         QVERIFY(edit->hasFocus());
