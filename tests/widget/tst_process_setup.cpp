@@ -2,15 +2,40 @@
 #include "platform/version.h"
 #include "version_number.h"
 
+#include <QFile>
 #include <QtTest>
 
 #include <cerrno>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 // The start-up settings of the process: the window's thread on the first processor, a
 // raised priority where the system grants it, and the version compiled in.
+namespace {
+
+// Whether this process may lower its nice value to -5: root, the CAP_SYS_NICE capability
+// (bit 23 of the effective set), or a nice limit that reaches it (RLIMIT_NICE is 20 - nice).
+bool mayRaisePriorityTo(int nice)
+{
+    if (geteuid() == 0)
+        return true;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("CapEff:")
+                && (line.mid(7).trimmed().toULongLong(nullptr, 16) >> 23) & 1)
+                return true;
+        }
+    }
+    rlimit limit {};
+    return getrlimit(RLIMIT_NICE, &limit) == 0
+        && (limit.rlim_cur == RLIM_INFINITY || rlim_t(20 - nice) <= limit.rlim_cur);
+}
+
+} // namespace
+
 class TestProcessSetup : public QObject
 {
     Q_OBJECT
@@ -49,6 +74,11 @@ void TestProcessSetup::raisesPriorityOrLeavesIt()
     // Granted: above normal. Refused (no right to raise it): untouched, and no failure.
     QVERIFY2(after == -5 || after == before,
         qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+    // Where the system grants it, the raise must have happened.
+    if (mayRaisePriorityTo(-5))
+        QCOMPARE(after, -5);
+    else
+        QCOMPARE(after, before);
 }
 
 void TestProcessSetup::versionIsCompiledIn()
