@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <ctime>
 #include <limits>
 
 class TestTimeBase : public QObject
@@ -164,6 +165,18 @@ void TestTimeBase::systemSourceIsMonotonicAndInNanoseconds()
     const quint32 after = source.fallbackMilliseconds();
     QVERIFY(quint32(after - before) < 1000);
     QVERIFY(before != 0 || after != 0);
+    // The fallback is the boot-time clock in milliseconds, kept to 32 bits: a reading lies
+    // between two readings of that clock taken around it.
+    const auto bootMs = [] {
+        timespec now {};
+        clock_gettime(CLOCK_BOOTTIME, &now);
+        return quint32(quint64(now.tv_sec) * 1000 + quint64(now.tv_nsec) / 1000000);
+    };
+    const quint32 low = bootMs();
+    const quint32 reading = source.fallbackMilliseconds();
+    const quint32 high = bootMs();
+    QVERIFY2(quint32(reading - low) <= quint32(high - low),
+        qPrintable(QStringLiteral("%1 not within %2..%3").arg(reading).arg(low).arg(high)));
 }
 
 void TestTimeBase::runningValue_data()
