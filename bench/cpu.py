@@ -7,7 +7,7 @@ Start-up is the time from starting the process to its window being mapped on the
 the median of five starts. Then both programs run under the same X server for the same wall
 time, the program with its clock started by the Space key (START has the first focus); the
 CPU seconds of each, their ratio, and each one's peak resident memory are printed. Never
-fails on a figure."""
+fails on a figure; fails when something could not be measured."""
 
 import os
 import subprocess
@@ -56,7 +56,9 @@ def startup_ms(command, cwd=None):
         while not subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(p.pid)],
                                  capture_output=True).stdout.strip():
             if time.monotonic() - start > 60:
-                break
+                p.kill()
+                p.wait()
+                raise RuntimeError("no window of %r mapped within 60 s" % command)
         times.append((time.monotonic() - start) * 1000)
         p.kill()
         p.wait()
@@ -92,10 +94,10 @@ def main():
     print("run of %.0f s each, clock running (last taskbar text %r)" % (seconds, shown))
     print("bare window: cpu %.2f s, peak rss %d KiB" % (bare_cpu, bare_rss))
     print("velorina:    cpu %.2f s, peak rss %d KiB" % (app_cpu, app_rss))
-    if bare_cpu > 0:
-        print("cpu ratio: %.2f (target at most 1.5)" % (app_cpu / bare_cpu))
-    if bare_rss > 0:
-        print("rss ratio: %.2f (target at most 2)" % (app_rss / bare_rss))
+    if bare_cpu <= 0 or bare_rss <= 0 or app_rss <= 0:
+        raise RuntimeError("a process reported no CPU time or memory: the run measured nothing")
+    print("cpu ratio: %.2f (target at most 1.5)" % (app_cpu / bare_cpu))
+    print("rss ratio: %.2f (target at most 2)" % (app_rss / bare_rss))
 
 
 if __name__ == "__main__":

@@ -82,8 +82,9 @@ int main(int argc, char *argv[])
 
     auto &lags = probe.lags;
     if (lags.size() < 2) {
-        std::printf("no tenths were painted\n");
-        return 0;
+        // Nothing was measured: that is a failure of the run, not a figure.
+        std::fprintf(stderr, "display_lag: no tenths were painted\n");
+        return 1;
     }
     lags.erase(lags.begin()); // the start itself is not a boundary the clock reached
     std::sort(lags.begin(), lags.end());

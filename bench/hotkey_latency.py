@@ -167,9 +167,9 @@ def main():
         with harness.App() as app, harness.OtherClient():
             x = X()
             samples, missed = measure(app, x, presses)
-    except Exception as error:  # a benchmark reports, it does not fail
-        print("hotkey latency: not measured: %s" % error)
-        return 0
+    except Exception as error:  # a run that measured nothing fails; no figure ever does
+        print("hotkey latency: not measured: %s" % error, file=sys.stderr)
+        return 1
     print("Ctrl+Space to the taskbar text, %d presses while another client has the focus" % presses)
     report("start", samples["start"])
     report("stop", samples["stop"])
