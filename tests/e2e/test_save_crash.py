@@ -120,7 +120,10 @@ def test_kill_while_saving():
             f.write(seed(0))
         os.chmod(path, 0o640)
         generations = [0] * len(SAVE_ORDER)
-        rng = random.Random(int(os.environ.get("CRASH_SEED", time.time_ns())))
+        crash_seed = int(os.environ.get("CRASH_SEED", time.time_ns()))
+        # Printed before the first kill, so that any failure can be replayed with CRASH_SEED.
+        print("CRASH_SEED=%d" % crash_seed, flush=True)
+        rng = random.Random(crash_seed)
         changed = mixed = 0
         start = time.monotonic()
         for _ in range(KILLS):
