@@ -2,13 +2,14 @@
 #include "clock/clock_text.h"
 #include "clock/error.h"
 #include "clock/time_correction.h"
+#include "fuzz_text.h"
 
 #include <cstdlib>
 #include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString text = QString::fromLatin1(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString text = fuzzText(data, size);
     try {
         CasTextNaDesetiny(text);
     } catch (const Error &) {
