@@ -87,9 +87,17 @@ class XServer:
                                    % (self.display, sorted(owners), self.server.pid))
             if window_manager:
                 env = dict(os.environ, DISPLAY=self.display)
-                self.processes.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
-                                                       stderr=subprocess.DEVNULL))
-                wait_until(lambda: self._window_manager_ready(env), timeout, "openbox on " + self.display)
+                self.wm_log = tempfile.TemporaryFile(mode="w+")
+                self.processes.append(subprocess.Popen(["openbox"], env=env, stdout=self.wm_log,
+                                                       stderr=subprocess.STDOUT))
+                try:
+                    state = wait_until(lambda: self._window_manager_state(env), timeout, "openbox")
+                except AssertionError:
+                    state = "late"
+                if state != "ready":
+                    self.wm_log.seek(0)
+                    raise RuntimeError("openbox on %s not ready (exit %r): %s" % (
+                        self.display, self.processes[-1].poll(), self.wm_log.read()[-2000:]))
         except BaseException:
             self.stop()
             raise
@@ -111,13 +119,13 @@ class XServer:
             text += chunk
         return text.decode().strip()
 
-    def _window_manager_ready(self, env):
+    def _window_manager_state(self, env):
         if self.processes[-1].poll() is not None:
-            raise RuntimeError("openbox ended at start-up")
+            return "ended"
         # A compliant window manager names its check window on the root once it manages.
         out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
                              text=True, timeout=10).stdout
-        return "window id #" in out
+        return "ready" if "window id #" in out else None
 
     def running(self):
         return self.server.poll() is None
@@ -133,6 +141,8 @@ class XServer:
                 p.kill()
                 p.wait(10)
         self.processes = []
+        if getattr(self, "wm_log", None):
+            self.wm_log.close()
 
     def __enter__(self):
         return self
@@ -316,7 +326,11 @@ def wait_window_named(pattern, timeout=10.0):
 
 def xprop(window, prop):
     """A text property of a window, decoded, or None."""
-    out = _run(["xprop", "-id", str(window), prop], check=False).stdout.strip()
+    return _decode_xprop(_run(["xprop", "-id", str(window), prop], check=False).stdout.strip())
+
+
+def _decode_xprop(out):
+    """The text of one line of xprop's output, decoded, or None."""
     m = re.search(r'=\s*"(.*)"\s*$', out)
     if not m:
         return None
@@ -382,6 +396,19 @@ def screenshot(rect=None):
     return Image(width, height, parts[4][: width * height * 3])
 
 
+PANEL_HEIGHT = 107  # the control panel along the bottom of the main window's client area
+PANEL_FACE = (0xEF, 0xEF, 0xEF)  # the face colour of controls on X11 (the Fusion palette)
+
+
+def _panel_painted(image):
+    """Whether the control panel band of a main-window screenshot shows mostly its face."""
+    top = image.height - PANEL_HEIGHT
+    if top < 0:
+        return False
+    samples = [image.pixel(x, y) for y in range(top, image.height, 3) for x in range(0, image.width, 3)]
+    return sum(1 for p in samples if p == PANEL_FACE) * 2 > len(samples)
+
+
 class App:
     """A running copy of the program in a folder of its own.
 
@@ -444,6 +471,25 @@ class App:
 
     def screenshot(self):
         return screenshot(self.geometry())
+
+    def wait_painted(self, changed_from=None, panel=True, steady=1.0, timeout=30.0):
+        """Waits for a painted frame of the window and returns it: the same frame for
+        `steady` seconds, different from `changed_from` where that is given, and, with
+        `panel`, showing the control panel along the bottom in its face colour. A check that
+        something is not there is only worth its salt on such a frame: before the first
+        paint nothing is anywhere. A running clock never keeps a frame; wait on its title."""
+        seen = {"frame": None, "since": 0.0}
+
+        def settled():
+            shot = self.screenshot()
+            now = time.monotonic()
+            if shot != seen["frame"]:
+                seen["frame"], seen["since"] = shot, now
+                return None
+            if now - seen["since"] < steady or shot == changed_from:
+                return None
+            return shot if not panel or _panel_painted(shot) else None
+        return wait_until(settled, timeout, "a painted frame of the window", interval=0.1)
 
     def running(self):
         return self.process.poll() is None
@@ -517,6 +563,28 @@ class _Helper:
 
     def __exit__(self, *exc):
         self.close()
+
+
+class PropertySpy(_Helper):
+    """Every value a text property of a window takes while the spy runs, in order, as X
+    reports each change (`xprop -spy`): a value shown for a moment is not missed."""
+
+    def __init__(self, window, prop):
+        self.process = subprocess.Popen(["xprop", "-spy", "-id", str(window), prop], stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL, text=True, encoding="latin-1")
+        self.lines = []
+        # xprop prints the current value first: from then on no change escapes it.
+        self.lines.append(self.process.stdout.readline())
+        if not self.lines[0]:
+            self.close()
+            raise RuntimeError("xprop -spy on %s %s ended at once" % (window, prop))
+
+    def values(self):
+        """The values so far; ends the spy."""
+        self.close()
+        self.lines.extend(self.process.stdout.readlines())
+        self.process.stdout.close()
+        return [_decode_xprop(line.strip()) for line in self.lines if line.strip()]
 
 
 class OtherClient(_Helper):

@@ -64,7 +64,7 @@ def test_timeout_marks_fill_from_the_outer_edges():
         _, _, width, _ = app.geometry()
         third = width // 3
 
-        image = app.screenshot()
+        image = app.wait_painted()  # no mark is worth looking for before the first paint
         assert runs(image, MARK_ROW, 0, third, YELLOW) == [], "home marks before any timeout"
         assert runs(image, MARK_ROW, width - third, width, YELLOW) == [], "guest marks before any timeout"
 
@@ -126,7 +126,7 @@ def test_hidden_control_panel_is_a_band_of_the_background():
         # The band inside its bevel, less the corner with the small button.
         band = (2, top + 12, width - 4, PANEL_HEIGHT - 14)
 
-        before = app.screenshot()
+        before = app.wait_painted()
         assert share_of(before, band, SLATE) < 0.05
 
         app.click(button_x, button_y)

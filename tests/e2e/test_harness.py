@@ -65,6 +65,16 @@ def test_screenshots_are_written_outside_the_sources():
             os.unlink(path)
 
 
+def test_property_spy_sees_every_value():
+    with harness.App() as app:
+        spy = harness.PropertySpy(app.window, "WM_NAME")
+        for title in ("first", "second", "third"):
+            harness.xdotool("set_window", "--name", title, app.window)
+        harness.wait_until(lambda: app.caption() == "third", 10, "the last title")
+        seen = spy.values()
+    assert seen[-3:] == ["first", "second", "third"], seen
+
+
 if __name__ == "__main__":
     harness.main([
         test_servers_side_by_side_are_each_our_own,
@@ -72,4 +82,5 @@ if __name__ == "__main__":
         test_with_x_runs_the_command_on_a_new_display_and_returns_its_status,
         test_with_x_script_runs_without_display,
         test_screenshots_are_written_outside_the_sources,
+        test_property_spy_sees_every_value,
     ])

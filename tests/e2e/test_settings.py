@@ -108,6 +108,7 @@ def test_save_keeps_the_rest_and_reads_back():
 def test_first_save_creates_the_file():
     with harness.App() as app:
         assert app.caption() == "Velorina %s - velorina.ini (nenalezen)" % harness.VERSION, app.caption()
+        app.wait_painted()  # start-up done: had it written the file, the file would be there
         assert not os.path.exists(app.ini_path)
         app.activate()
         click_save(app)
@@ -128,16 +129,22 @@ def test_first_save_creates_the_file():
 def test_running_clock_refuses_and_no_keeps_the_file():
     with harness.App(ini=HAND_WRITTEN) as app:
         settle(app)
+        app.wait_painted()  # start-up done, so that it cannot write the file behind the check
         before = os.stat(app.ini_path).st_mtime_ns
         app.activate()
         click_start_stop(app)
         harness.wait_until(lambda: app.icon_name() != "00:00.0 - Velorina", 10, "the clock running")
         click_save(app)
         answer("informace", "Return")
+        # The clock's next change shows the program back in its own loop after the box:
+        # a question following the box would be up by then.
+        shown = app.icon_name()
+        harness.wait_until(lambda: app.icon_name() != shown, 10, "the clock to run on")
         assert not harness.windows_named(BOX % "dotaz")
         click_start_stop(app)  # X delivers it before the click that follows
         click_save(app)
         answer("dotaz", "Escape")
+        app.wait_painted()
         assert not harness.windows_named(BOX % "informace")
         with open(app.ini_path, "rb") as f:
             assert f.read() == HAND_WRITTEN

@@ -19,6 +19,10 @@ def test_typed_times_are_repaired_and_the_clock_stops_on_them():
         harness.wait_until(lambda: app.icon_name() == "00:50.0 - Velorina", 10,
                            "the repaired start text in the taskbar")
 
+        # Every taskbar text from here until the clock runs, as X reports each change: the
+        # keys are handled in order, so the clock's first running text comes after the
+        # program handled every key typed into the stop field.
+        spy = harness.PropertySpy(app.window, "_NET_WM_ICON_NAME")
         harness.key("Tab", "Home")
         harness.type_text("00915")  # 00:99.9 is repaired to 00:59.9, then 1 and 5 follow
         harness.key("shift+Tab", "shift+Tab")  # back to START
@@ -28,6 +32,9 @@ def test_typed_times_are_repaired_and_the_clock_stops_on_them():
         harness.key("space")
         harness.wait_until(lambda: re.match(r"^00:5\d - Velorina$", app.icon_name() or ""), 10,
                            "the clock to run")
+        seen = spy.values()
+        first_run = next(i for i, text in enumerate(seen) if re.match(r"^00:5\d - Velorina$", text or ""))
+        assert seen[:first_run] and set(seen[:first_run]) == {"00:50.0 - Velorina"}, seen
         box = harness.wait_window_named(NOTICE, 30)
         assert app.icon_name() == "00:51.5 - Velorina", app.icon_name()
         harness.xdotool("windowactivate", "--sync", box)
