@@ -70,7 +70,7 @@ class XServer:
     the display's socket must then belong to this server's process, so that a test never
     drives a server that was already there."""
 
-    def __init__(self, command=None, window_manager=True, timeout=30.0):
+    def __init__(self, command=None, window_manager=True, timeout=60.0):
         self.processes = []
         read_end, write_end = os.pipe()
         try:
