@@ -1,4 +1,5 @@
 #include "settings/command_line.h"
+#include "ui/hotkey_table.h"
 #include "version_number.h"
 
 #include <QFile>
@@ -6,7 +7,8 @@
 #include <QTest>
 
 // The manual page as the package installs it, held to what the program does: every option
-// it lists is one the program reads, each with its own entry.
+// it lists is one the program reads, each with its own entry, and every shortcut is listed
+// with its default combination and its key in [Klavesy].
 class TestManualPage : public QObject
 {
     Q_OBJECT
@@ -14,6 +16,7 @@ private Q_SLOTS:
     void initTestCase();
     void titleCarriesTheVersion();
     void everyOptionIsRead();
+    void everyShortcutIsListed();
 
 private:
     // The text of one section, from its .SH line to the next.
@@ -72,6 +75,20 @@ void TestManualPage::everyOptionIsRead()
         const QRegularExpression entry(QStringLiteral("\\.TP\\n\\.B[IR]? ")
             + QRegularExpression::escape(roff) + QStringLiteral("(\\n| )"));
         QVERIFY2(entry.match(options).hasMatch(), qPrintable(name));
+    }
+}
+
+void TestManualPage::everyShortcutIsListed()
+{
+    const QString shortcuts = section(QStringLiteral("SHORTCUTS"));
+    QVERIFY(!shortcuts.isEmpty());
+    for (const HotkeyAction &action : hotkeyActions()) {
+        // .B <combination>, what it does on one line, .RB ( <key> )
+        const QRegularExpression entry(QStringLiteral("\\.B ")
+            + QRegularExpression::escape(combinationText(action.defaultCombination))
+            + QStringLiteral("\n[^.\n][^\n]*\n\\.RB \\( ") + QRegularExpression::escape(action.name)
+            + QStringLiteral(" \\)\n"));
+        QVERIFY2(entry.match(shortcuts).hasMatch(), qPrintable(action.name));
     }
 }
 
