@@ -118,7 +118,9 @@ private:
     {
         if (m_closing)
             m_socket->readAll();
-        while (!m_closing && !m_finished) {
+        // A client that sends requests without reading the answers waits until it has read
+        // them: the answers never pile up in memory.
+        while (!m_closing && !m_finished && m_socket->bytesToWrite() <= FeedServer::kBacklogBytes) {
             // Peek, so that an upgrade reaches the WebSocket server unread.
             const QByteArray data = m_socket->peek(FeedServer::kHeadLimit + 4);
             const qsizetype end = data.indexOf("\r\n\r\n");
@@ -189,7 +191,12 @@ private:
     // way). So the rest is read and dropped for a short while after the answer is out.
     void closeWhenSent()
     {
-        if (!m_closing || m_socket->bytesToWrite() > 0)
+        if (!m_closing && !m_finished) {
+            if (m_socket->bytesAvailable() > 0)
+                readRequests();
+            return;
+        }
+        if (m_socket->bytesToWrite() > 0)
             return;
         m_socket->readAll();
         if (!m_lingering) {

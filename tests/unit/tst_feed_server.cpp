@@ -49,6 +49,7 @@ private Q_SLOTS:
     void refusesBadRequests();
     void answersSeveralRequestsOnOneConnection();
     void refusesASlowSender();
+    void answersAPipelineAsItIsRead();
     void runsEveryAction();
     void refusesBadActions_data();
     void refusesBadActions();
@@ -299,6 +300,29 @@ void TestFeedServer::answersSeveralRequestsOnOneConnection()
     QTRY_COMPARE_WITH_TIMEOUT(answers.count("HTTP/1.1 200 OK"), 4, 10000);
     QVERIFY(answers.contains("\"score\":1"));
     QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
+}
+
+void TestFeedServer::answersAPipelineAsItIsRead()
+{
+    // Far more answers than the server holds for one client: it answers as they are read,
+    // every one of them, in order.
+    const int requests = 300;
+    QByteArray pipeline;
+    for (int i = 0; i < requests; ++i)
+        pipeline += "GET /overlay?n=" + QByteArray::number(i) + " HTTP/1.1\r\nHost: x\r\n\r\n";
+    pipeline += "GET /api/state HTTP/1.1\r\nHost: x\r\n\r\n";
+    QTcpSocket socket;
+    QByteArray answers;
+    socket.setReadBufferSize(1);
+    socket.connectToHost(QHostAddress::LocalHost, m_server->port());
+    QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
+    socket.write(pipeline);
+    QTest::qWait(300); // the client reads nothing meanwhile
+    connect(&socket, &QTcpSocket::readyRead, this, [&] { answers += socket.readAll(); });
+    socket.setReadBufferSize(0);
+    answers += socket.readAll();
+    QTRY_VERIFY_WITH_TIMEOUT(answers.endsWith(stateJson(m_board->state())), 30000);
+    QCOMPARE(answers.count("HTTP/1.1 200 OK"), requests + 1);
 }
 
 void TestFeedServer::refusesASlowSender()
