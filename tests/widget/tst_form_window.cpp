@@ -82,7 +82,7 @@ private Q_SLOTS:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QString caption = form.TitulekOkna;
-        QVERIFY(caption.startsWith(QStringLiteral("Velorina 1.0.0.36 - ")));
+        QVERIFY(caption.startsWith(QStringLiteral("Velorina " VELORINA_VERSION " - ")));
         QCOMPARE(form.windowTitle(), caption);
         const QString iconText = form.windowIconText();
 
