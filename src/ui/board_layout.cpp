@@ -145,6 +145,14 @@ QRectF BoardLayout::inkRect(BoardPart part, const QString &text) const
         (m_metrics.inkBottom - m_metrics.inkTop) * size };
 }
 
+QRectF BoardLayout::cellRect(BoardPart part, const QString &text, qsizetype index) const
+{
+    const qreal size = pixelSize(part, text);
+    const qreal left = origin(part, text).x() + textWidth(text.left(index), size);
+    const QRectF where = place(part);
+    return { left, where.top(), cellWidth(text.at(index), size), where.height() };
+}
+
 QRectF BoardLayout::mark(BoardPart row, int n) const
 {
     const QRectF where = place(row);

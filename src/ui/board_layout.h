@@ -50,6 +50,8 @@ public:
     qreal cellWidth(QChar character, qreal pixelSize) const;
     // The left end of the text's baseline, the text centred in its place.
     QPointF origin(BoardPart part, const QString &text) const;
+    // The column of the place that the text's character at `index` stands in.
+    QRectF cellRect(BoardPart part, const QString &text, qsizetype index) const;
     // The rectangle the text's cells and ink can cover.
     QRectF inkRect(BoardPart part, const QString &text) const;
 

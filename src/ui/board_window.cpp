@@ -133,8 +133,18 @@ void BoardWindow::follow(const BoardState &state)
         update();
         return;
     }
-    for (const BoardPart part : changedParts(shown, state))
+    for (const BoardPart part : changedParts(shown, state)) {
+        // A running clock changes a digit or two a second: only their cells are painted
+        // again, which keeps a large board's repaint short.
+        if (part == BoardPart::Clock && shown.clockText.size() == state.clockText.size()) {
+            for (qsizetype i = 0; i < state.clockText.size(); ++i) {
+                if (shown.clockText.at(i) != state.clockText.at(i))
+                    update(m_layout.cellRect(part, state.clockText, i).toAlignedRect());
+            }
+            continue;
+        }
         update(m_layout.place(part).toAlignedRect());
+    }
 }
 
 void BoardWindow::resizeEvent(QResizeEvent *event)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
@@ -243,6 +244,26 @@ private Q_SLOTS:
         const qreal size = layout.pixelSize(BoardPart::Clock, "11:11");
         QCOMPARE(layout.cellWidth('1', size), layout.cellWidth('0', size));
         QCOMPARE(layout.cellWidth('8', size), layout.cellWidth('-', size));
+
+        // A changed digit repaints its cell alone: each character's ink, drawn centred in
+        // its cell as the window draws it, stays inside that cell.
+        QFont font = BoardWindow::boardFont();
+        font.setPixelSize(int(size));
+        const QFontMetricsF metrics(font);
+        for (const QString &text : { QStringLiteral("01:23"), QStringLiteral("45:67"),
+                 QStringLiteral("89:00"), QStringLiteral("-9.1") }) {
+            const QPointF at = layout.origin(BoardPart::Clock, text);
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const QRectF cell = layout.cellRect(BoardPart::Clock, text, i);
+                const QChar c = text.at(i);
+                const qreal x = cell.left() + (cell.width() - metrics.horizontalAdvance(c)) / 2;
+                const QRectF ink = metrics.tightBoundingRect(QString(c)).translated(x, at.y());
+                QVERIFY2(ink.left() >= cell.left() - 0.5 && ink.right() <= cell.right() + 0.5
+                        && ink.top() >= cell.top() && ink.bottom() <= cell.bottom(),
+                    qPrintable(
+                        text + " " + QString(c) + " " + describe(ink) + " " + describe(cell)));
+            }
+        }
     }
 
     void longerTextShrinksToFit()
