@@ -5,6 +5,7 @@ when its monitor is pulled out and reopened when it comes back, remembered acros
 
 import hashlib
 import os
+import re
 import sys
 
 import harness
@@ -13,7 +14,9 @@ BOARD = "^Velorina - tabule$"
 SECOND_NAME, SECOND_RECT = harness.TwoMonitors.SECOND
 WINDOW_SETTINGS = "[Velorina]\r\nHraCas=45:00.0\r\nVelikost=40\r\n"
 DISPLAY_AREA = (0, 0, 918, 225)
-SERVER = []  # the two-monitor server the tests run on  # the main window's display area at its design size
+SERVER = []  # the two-monitor server the tests run on
+RUNNING = re.compile(r"^\d\d:\d\d - Velorina$")  # the taskbar text of a running clock
+SPLIT_PASS_MS = 50  # the longest the two windows may disagree: half a tenth  # the main window's display area at its design size
 
 
 def boards():
@@ -94,11 +97,22 @@ def main_home_score(app):
 
 def grab_rects(count, *rects):
     """Digests of the rectangles (x, y, w, h) taken together at one instant, `count` times
-    10 ms apart: one tuple per instant."""
+    10 ms apart: one tuple per instant, its time in milliseconds first."""
     tool = os.environ.get("VELORINA_GRAB_RECTS") or os.path.join(
         os.path.dirname(os.path.dirname(os.path.abspath(harness.BIN))), "tests", "grab_rects")
     out = harness._run([tool, str(count)] + ["%d,%d,%d,%d" % r for r in rects], timeout=120).stdout
-    return [tuple(line.split()) for line in out.splitlines()]
+    return [(float(line.split()[0]),) + tuple(line.split()[1:]) for line in out.splitlines()]
+
+
+def change_times(samples, column):
+    """The times at which the picture in `column` differs from the one before."""
+    return [now[0] for before, now in zip(samples, samples[1:]) if now[column] != before[column]]
+
+
+def start_clock(app):
+    harness.key("ctrl+space")
+    harness.wait_until(lambda: RUNNING.match(app.icon_name() or ""), 20,
+                       "the clock to run (taskbar %r)" % app.icon_name())
 
 
 def main_clock(app):
@@ -203,28 +217,37 @@ def test_hotkey_changes_both_windows():
 def test_running_clock_shows_the_same_moment_in_both():
     with harness.App(args=["--tabule", "2"]) as app:
         wait_board_on(SECOND_RECT)
-        harness.key("ctrl+space")  # start
-        pairs = grab_rects(400, main_clock(app), board_clock())
+        start_clock(app)
+        samples = grab_rects(400, main_clock(app), board_clock())
         harness.key("ctrl+space")  # stop
-        # Each picture of the main display goes with exactly one picture of the board and
-        # the other way round: neither ever shows a second the other does not show yet.
-        mains = {}
-        boards_seen = {}
-        for main, board in pairs:
-            mains.setdefault(main, set()).add(board)
-            boards_seen.setdefault(board, set()).add(main)
-        assert len(mains) >= 3, "the clock did not run: %d pictures" % len(mains)
-        assert all(len(v) == 1 for v in mains.values()), "main %r" % mains
-        assert all(len(v) == 1 for v in boards_seen.values()), "board %r" % boards_seen
+        # Each window is its own picture on the X server, flushed one after the other, so an
+        # instant may fall between the two flushes of one pass: one window already shows the
+        # new second, the other not yet. Such a state must pass within a fraction of a tenth;
+        # a board a tenth behind would show it for about a tenth. Sparse pictures can only
+        # make the measured span shorter, never longer.
+        main_changes = change_times(samples, 1)
+        board_changes = change_times(samples, 2)
+        assert len(main_changes) >= 3, "the clock did not run: %r" % main_changes
+        spans = []
+        run = []
+        for sample in samples:
+            main_seconds = sum(1 for t in main_changes if t <= sample[0])
+            board_seconds = sum(1 for t in board_changes if t <= sample[0])
+            if main_seconds != board_seconds:
+                run.append(sample[0])
+            elif run:
+                spans.append(run[-1] - run[0])
+                run = []
+        assert abs(len(main_changes) - len(board_changes)) <= 1, (main_changes, board_changes)
+        assert all(span < SPLIT_PASS_MS for span in spans), \
+            "the windows disagreed for %r ms; changes %r %r" % (spans, main_changes, board_changes)
 
 
 def test_unplugged_monitor_closes_the_board_and_plugged_back_reopens_it():
     monitors = SERVER[0]
     with harness.App(args=["--tabule", "2"]) as app:
         wait_board_on(SECOND_RECT)
-        harness.key("ctrl+space")  # start the clock
-        first = app.icon_name()
-        harness.wait_until(lambda: app.icon_name() != first, 10, "the clock to run")
+        start_clock(app)
         monitors.unplug()
         wait_no_board()
         # The clock runs on, and nothing else appears.

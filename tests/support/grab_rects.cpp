@@ -3,8 +3,8 @@
 // `import` takes over a second per picture here, too slow to watch a clock.
 //
 // Usage: grab_rects COUNT X,Y,W,H [X,Y,W,H...]
-// Takes COUNT pictures 10 ms apart. Prints one line per instant: a digest of each rectangle's
-// pixels, separated by blanks.
+// Takes COUNT pictures 10 ms apart. Prints one line per instant: the monotonic time in
+// milliseconds, then a digest of each rectangle's pixels, separated by blanks.
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -71,8 +71,11 @@ int main(int argc, char *argv[])
         }
         xcb_ungrab_server(connection);
         xcb_flush(connection);
-        for (size_t i = 0; i < digests.size(); ++i)
-            std::printf("%s%016llx", i ? " " : "", digests[i]);
+        timespec now {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("%.1f", now.tv_sec * 1000.0 + now.tv_nsec / 1e6);
+        for (const unsigned long long value : digests)
+            std::printf(" %016llx", value);
         std::printf("\n");
         std::fflush(stdout);
         const timespec pause { 0, 10 * 1000 * 1000 };
