@@ -110,9 +110,15 @@ def change_times(samples, column):
 
 
 def start_clock(app):
-    harness.key("ctrl+space")
-    harness.wait_until(lambda: RUNNING.match(app.icon_name() or ""), 20,
-                       "the clock to run (taskbar %r)" % app.icon_name())
+    """Starts the clock with Space on START, which has the first focus; the hotkeys have a
+    test of their own, and a run that follows another one's exit may find Ctrl+Space still
+    held by the one that just left."""
+    app.activate()
+    harness.key("space")
+    try:
+        harness.wait_until(lambda: RUNNING.match(app.icon_name() or ""), 20, "the clock to run")
+    except AssertionError:
+        raise AssertionError("the clock did not start: taskbar %r, output %r" % (app.icon_name(), app.output()))
 
 
 def main_clock(app):
@@ -219,7 +225,6 @@ def test_running_clock_shows_the_same_moment_in_both():
         wait_board_on(SECOND_RECT)
         start_clock(app)
         samples = grab_rects(400, main_clock(app), board_clock())
-        harness.key("ctrl+space")  # stop
         # Each window is its own picture on the X server, flushed one after the other, so an
         # instant may fall between the two flushes of one pass: one window already shows the
         # new second, the other not yet. Such a state must pass within a fraction of a tenth;
@@ -257,7 +262,6 @@ def test_unplugged_monitor_closes_the_board_and_plugged_back_reopens_it():
         monitors.plug()
         wait_board_on(SECOND_RECT)
         assert app.running()
-        harness.key("ctrl+space")
 
 
 if __name__ == "__main__":
