@@ -16,9 +16,9 @@ constexpr Share kLandscape[kBoardPartCount] = {
     { 0.0, 0.09, 0.4, 0.33 }, // home score
     { 0.6, 0.09, 0.4, 0.33 }, // guest score
     { 0.4, 0.06, 0.2, 0.26 }, // period, between the scores
-    { 0.14, 0.42, 0.72, 0.58 }, // clock
-    { 0.0, 0.42, 0.14, 0.24 }, // home penalties, beside the clock
-    { 0.86, 0.42, 0.14, 0.24 }, // guest penalties
+    { 0.12, 0.42, 0.76, 0.58 }, // clock
+    { 0.0, 0.42, 0.12, 0.24 }, // home penalties, beside the clock
+    { 0.88, 0.42, 0.12, 0.24 }, // guest penalties
     { 0.0, 0.0, 0.4, 0.09 }, // home timeout marks, above the home score
     { 0.6, 0.0, 0.4, 0.09 }, // guest timeout marks
 };
@@ -35,7 +35,8 @@ constexpr Share kPortrait[kBoardPartCount] = {
 };
 
 // The longest text each part can show: scores up to 999 (or a typed "-99" for a moment),
-// single-digit counters, and the clock's "MM:SS".
+// single-digit counters, and the clock's "MM:SS.t" (a stopped clock shows tenths), so that
+// no part changes size as the match goes on.
 QString longestText(BoardPart part)
 {
     switch (part) {
@@ -43,7 +44,7 @@ QString longestText(BoardPart part)
     case BoardPart::GuestScore:
         return QStringLiteral("000");
     case BoardPart::Clock:
-        return QStringLiteral("00:00");
+        return QStringLiteral("00:00.0");
     default:
         return QStringLiteral("0");
     }

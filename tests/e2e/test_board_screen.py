@@ -129,7 +129,7 @@ def main_clock(app):
 
 def board_clock():
     x, y, w, h = SECOND_RECT
-    return (x + int(0.14 * w), y + int(0.42 * h), int(0.72 * w), int(0.58 * h))
+    return (x + int(0.12 * w), y + int(0.42 * h), int(0.76 * w), int(0.58 * h))
 
 
 # --- the tests ----------------------------------------------------------------------------

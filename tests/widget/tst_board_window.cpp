@@ -46,7 +46,7 @@ QStringList textsOf(BoardPart part)
     case BoardPart::GuestScore:
         return { "0", "7", "10", "999", "888", "-99", "-5" };
     case BoardPart::Clock:
-        return { "00:00", "99:59", "88:88", "10:01" };
+        return { "00:00", "99:59", "88:88", "10:01", "00:00.0", "99:59.9", "45:00.0" };
     default:
         return { "0", "1", "8", "9" };
     }
@@ -112,7 +112,7 @@ BoardState extremeState()
     state.home = { 999, 9, 9 };
     state.guest = { 999, 9, 9 };
     state.period = 9;
-    state.clockText = QStringLiteral("99:59");
+    state.clockText = QStringLiteral("99:59.9"); // stopped: the longest it shows
     state.clockFull = QStringLiteral("99:59.9");
     state.periodColor = kPeriod;
     state.digitsColor = kDigits;
