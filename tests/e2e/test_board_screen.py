@@ -250,18 +250,27 @@ def test_running_clock_shows_the_same_moment_in_both():
 
 def test_unplugged_monitor_closes_the_board_and_plugged_back_reopens_it():
     monitors = SERVER[0]
-    with harness.App(args=["--tabule", "2"]) as app:
-        wait_board_on(SECOND_RECT)
-        start_clock(app)
-        monitors.unplug()
-        wait_no_board()
-        # The clock runs on, and nothing else appears.
-        shown = app.icon_name()
-        harness.wait_until(lambda: app.icon_name() != shown, 10, "the clock to run on")
-        assert own_windows(app) == [app.window], own_windows(app)
-        monitors.plug()
-        wait_board_on(SECOND_RECT)
-        assert app.running()
+    # Opened by the option or by the menu, the board comes back the same way.
+    for by_menu in (False, True):
+        with harness.App(args=[] if by_menu else ["--tabule", "2"], ini=WINDOW_SETTINGS) as app:
+            if by_menu:
+                app.activate()
+                open_by_menu(app, 1)
+                harness.wait_until(lambda: "Zobrazit=1" in tabule_section(app), 10, "the choice written")
+            wait_board_on(SECOND_RECT)
+            start_clock(app)
+            settings = app.ini_text()
+            monitors.unplug()
+            wait_no_board()
+            # The clock runs on, and nothing else appears or changes.
+            shown = app.icon_name()
+            harness.wait_until(lambda: app.icon_name() != shown, 10, "the clock to run on")
+            assert own_windows(app) == [app.window], own_windows(app)
+            monitors.plug()
+            wait_board_on(SECOND_RECT)
+            assert app.running()
+            assert RUNNING.match(app.icon_name() or ""), app.icon_name()
+            assert app.ini_text() == settings, app.ini_text()
 
 
 if __name__ == "__main__":
