@@ -1,4 +1,5 @@
 #include "board/board_state.h"
+#include "board/journal.h"
 #include "clock/error.h"
 #include "clock/time_source.h"
 #include "feed/program_feed.h"
@@ -15,6 +16,7 @@
 #include "ui/widgets/panel.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <cstdio>
 
@@ -73,6 +75,8 @@ int main(int argc, char *argv[])
     services.colors = &colors;
     BoardPublisher board;
     services.board = &board;
+    MatchJournal journal(journalFolder(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath()));
+    services.journal = &journal;
 
     Environment environment;
     environment.programPath = QCoreApplication::applicationFilePath();

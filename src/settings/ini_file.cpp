@@ -444,6 +444,17 @@ IniFile::Replaced IniFile::replace(
     return { step(WriteStep::SyncFolder, [&] { return syncFolder(info.absolutePath()); }), true };
 }
 
+QString IniFile::replaceWhole(const QString &path, const QByteArray &bytes, const WriteSteps *steps)
+{
+    const IniFile file(path, steps);
+    const bool exists = QFileInfo::exists(path);
+    const std::optional<unsigned> mode = exists ? modeOf(path) : std::optional(newFileMode());
+    const Replaced replaced = file.replace(path, bytes, mode);
+    // A failure after the rename (the folder's flush) leaves the new file in place, which is
+    // what the caller asked for; it is reported all the same.
+    return replaced.error ? qt_error_string(replaced.error) : QString();
+}
+
 void IniFile::writeInteger(const QString &section, const QString &key, int value)
 {
     writeString(section, key, integerText(value));

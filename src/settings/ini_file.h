@@ -62,6 +62,12 @@ public:
     static QByteArray withValue(const QByteArray &content, const QByteArray &section,
         const QByteArray &key, const QByteArray &value);
 
+    // Puts `bytes` in place of the file at `path` with the same checked, atomic steps as a
+    // settings write (an existing file keeps its permissions). Gives an empty text when it
+    // succeeded, else the system's reason; the old file then stays as it was.
+    static QString replaceWhole(
+        const QString &path, const QByteArray &bytes, const WriteSteps *steps = nullptr);
+
 private:
     [[noreturn]] void refuse(int error = 0) const;
     struct Replaced

@@ -45,6 +45,7 @@ THlavniForm::THlavniForm(const Services &services, const Environment &environmen
     connectHandlers();
     connectBoard();
     FormCreate();
+    startJournal();
 }
 
 THlavniForm::~THlavniForm()
@@ -128,6 +129,7 @@ void THlavniForm::FormShow()
     if (PrvniZobrazeni) {
         StartStop->setFocus(Qt::OtherFocusReason);
         PrvniZobrazeni = false;
+        showRecovery();
     }
 }
 
@@ -186,6 +188,7 @@ void THlavniForm::closeEvent(QCloseEvent *event)
 {
     // A session that ends takes the window with it without the question.
     if (m_sessionEnding || FormCloseQuery()) {
+        closeJournal();
         event->accept();
     } else {
         event->ignore();

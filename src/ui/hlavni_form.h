@@ -12,6 +12,9 @@
 class BitButton;
 class BoardPublisher;
 struct BoardState;
+struct JournalEntry;
+class JournalKeeper;
+class RecoveryWindow;
 class CheckBox;
 class ColorDialog;
 class GroupBox;
@@ -218,6 +221,11 @@ public:
     // Runs an action from outside the window exactly as its hotkey or the period's arrows.
     void runAction(BoardAction action) override;
 
+    // --- The match journal (hlavni_form_journal.cpp) ------------------------------------
+    JournalKeeper *journalKeeper() const { return m_journalKeeper; }
+    RecoveryWindow *recoveryWindow() const { return m_recovery; }
+    void restoreMatch(const JournalEntry &entry);
+
     const Services &services() const { return m_services; }
     const Environment &environment() const { return m_environment; }
 
@@ -240,10 +248,15 @@ private:
     void publishDesignState();
     void connectBoard();
     void publishColor(quint32 BoardState::*field, const QColor &color);
+    void startJournal();
+    void showRecovery();
+    void closeJournal();
 
     Services m_services;
     Environment m_environment;
     BoardPublisher *m_board = nullptr;
+    JournalKeeper *m_journalKeeper = nullptr;
+    RecoveryWindow *m_recovery = nullptr;
     QString m_applicationTitle;
     bool m_sessionEnding = false;
 };

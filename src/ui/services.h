@@ -6,6 +6,7 @@
 class BoardPublisher;
 class ColorDialogService;
 class HotkeyService;
+class MatchJournal;
 class MessageBoxService;
 class SoundCues;
 class TimeSource;
@@ -20,6 +21,8 @@ struct Services
     ColorDialogService *colors = nullptr;
     // Where the window publishes what its display shows; the window keeps its own when none.
     BoardPublisher *board = nullptr;
+    // Where the match is journaled for recovery after a crash; none: no journal.
+    MatchJournal *journal = nullptr;
 };
 
 // The program's own facts: where it lives, its arguments and its version.

@@ -34,6 +34,8 @@ ARTIFACTS = os.environ.get("VELORINA_ARTIFACTS") or os.path.join(
     os.path.dirname(os.path.abspath(BIN)) if BIN else tempfile.gettempdir(), "e2e-artifacts")
 
 XVFB_SCREEN = "1280x1024x24"
+# The window that offers an interrupted match; it belongs to the program but is not its main window.
+RECOVERY_TITLE = "Velorina - obnovení zápasu"
 
 
 def _run(args, check=True, timeout=30, **kwargs):
@@ -437,6 +439,13 @@ class App:
                 f.write(ini)
         environment = dict(os.environ)
         environment.pop("QT_QPA_PLATFORM", None)
+        # Each run journals its match in a state folder of its own, so that no run finds
+        # another's interrupted match; a test of the recovery passes its own folder.
+        self.state_dir = None
+        if "XDG_STATE_HOME" not in (env or {}):
+            self.state_dir = tempfile.mkdtemp(prefix="velorina-state-")
+            os.chmod(self.state_dir, 0o777)
+            environment["XDG_STATE_HOME"] = self.state_dir
         environment.update(env or {})
         self.log = open(os.path.join(self.dir, "output.log"), "w")
         # Another user runs it through setpriv, which keeps the process (and its pid).
@@ -454,7 +463,7 @@ class App:
         out = _run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)], check=False).stdout
         for w in out.split():
             name = xprop(w, "WM_NAME") or xprop(w, "_NET_WM_NAME")
-            if name and name.startswith("Velorina"):
+            if name and name.startswith("Velorina") and name != RECOVERY_TITLE:
                 return int(w)
         return None
 
@@ -548,6 +557,8 @@ class App:
         self.close()
         if not self.keep_folder:
             shutil.rmtree(self.dir, ignore_errors=True)
+        if self.state_dir:
+            shutil.rmtree(self.state_dir, ignore_errors=True)
 
 
 class _Helper:

@@ -107,6 +107,7 @@ struct FormFixture
     FakeHotkeys hotkeys;
     ScriptedColorDialog colors;
     BoardPublisher *board = nullptr; // none: the window keeps its own
+    MatchJournal *journal = nullptr; // none: no journal
     Environment environment;
     std::unique_ptr<THlavniForm> form;
 
@@ -129,6 +130,7 @@ struct FormFixture
         services.hotkeys = &hotkeys;
         services.colors = &colors;
         services.board = board;
+        services.journal = journal;
         form = std::make_unique<THlavniForm>(services, environment);
         return *form;
     }

@@ -1,0 +1,207 @@
+#include "board/journal.h"
+
+#include "settings/ini_file.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+constexpr int kFormat = 1;
+const char *const kKindKeys[3] = { "timeout", "game", "break" };
+
+QJsonObject sideObject(const BoardSide &side)
+{
+    return { { "score", side.score }, { "penalties", side.penalties },
+        { "timeouts", side.timeouts } };
+}
+
+QJsonObject recordObject(const ZaznamTypu &record)
+{
+    return { { "start", record.Start }, { "stop", record.Stop }, { "length", record.Delka },
+        { "countdown", record.Pozpatku } };
+}
+
+// Reading keeps count of what was missing or of the wrong type, so that one bad field
+// rejects the whole journal.
+class Reader
+{
+public:
+    bool ok = true;
+
+    int integer(const QJsonObject &object, const char *key)
+    {
+        const QJsonValue value = object.value(QLatin1String(key));
+        const double number = value.toDouble(-1e18);
+        if (!value.isDouble() || number != double(qint64(number)) || number < -1e9 || number > 1e9)
+            ok = false;
+        return value.toInt();
+    }
+    bool boolean(const QJsonObject &object, const char *key)
+    {
+        const QJsonValue value = object.value(QLatin1String(key));
+        ok = ok && value.isBool();
+        return value.toBool();
+    }
+    QString text(const QJsonObject &object, const char *key)
+    {
+        const QJsonValue value = object.value(QLatin1String(key));
+        ok = ok && value.isString();
+        return value.toString();
+    }
+    QJsonObject object(const QJsonObject &object, const char *key)
+    {
+        const QJsonValue value = object.value(QLatin1String(key));
+        ok = ok && value.isObject();
+        return value.toObject();
+    }
+    BoardSide side(const QJsonObject &parent, const char *key)
+    {
+        const QJsonObject o = object(parent, key);
+        return { integer(o, "score"), integer(o, "penalties"), integer(o, "timeouts") };
+    }
+    ZaznamTypu record(const QJsonObject &parent, const char *key)
+    {
+        const QJsonObject o = object(parent, key);
+        ZaznamTypu record;
+        record.Start = text(o, "start");
+        record.Stop = text(o, "stop");
+        record.Delka = text(o, "length");
+        record.Pozpatku = boolean(o, "countdown");
+        return record;
+    }
+    int kind(const QJsonObject &object, const char *key)
+    {
+        const int value = integer(object, key);
+        ok = ok && value >= Timeout && value <= Prestavka;
+        return value;
+    }
+};
+
+} // namespace
+
+bool JournalEntry::operator==(const JournalEntry &other) const
+{
+    return board.sameContent(other.board) && records == other.records
+        && currentKind == other.currentKind && written == other.written && closed == other.closed;
+}
+
+QByteArray journalText(const JournalEntry &entry)
+{
+    const BoardState &b = entry.board;
+    QJsonObject records;
+    for (int kind = 0; kind < 3; ++kind)
+        records.insert(QLatin1String(kKindKeys[kind]), recordObject(entry.records[size_t(kind)]));
+    const QJsonObject root {
+        { "format", kFormat },
+        { "closed", entry.closed },
+        { "written", entry.written.toString(Qt::ISODateWithMs) },
+        { "home", sideObject(b.home) },
+        { "guest", sideObject(b.guest) },
+        { "period", b.period },
+        { "periodShown", b.periodShown },
+        { "penaltiesShown", b.penaltiesShown },
+        { "kind", int(b.kind) },
+        { "currentKind", entry.currentKind },
+        { "clock", b.clockFull },
+        { "clockText", b.clockText },
+        { "stop", b.stopText },
+        { "countdown", b.countdown },
+        { "running", b.running },
+        { "records", records },
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+std::optional<JournalEntry> journalEntry(const QByteArray &text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject root = document.object();
+    Reader r;
+    if (r.integer(root, "format") != kFormat)
+        return std::nullopt;
+
+    JournalEntry entry;
+    entry.closed = r.boolean(root, "closed");
+    entry.written = QDateTime::fromString(r.text(root, "written"), Qt::ISODateWithMs);
+    r.ok = r.ok && entry.written.isValid();
+    BoardState &b = entry.board;
+    b.home = r.side(root, "home");
+    b.guest = r.side(root, "guest");
+    b.period = r.integer(root, "period");
+    b.periodShown = r.boolean(root, "periodShown");
+    b.penaltiesShown = r.boolean(root, "penaltiesShown");
+    b.kind = TimeKind(r.kind(root, "kind"));
+    entry.currentKind = r.kind(root, "currentKind");
+    b.clockFull = r.text(root, "clock");
+    b.clockText = r.text(root, "clockText");
+    b.stopText = r.text(root, "stop");
+    b.countdown = r.boolean(root, "countdown");
+    b.running = r.boolean(root, "running");
+    const QJsonObject records = r.object(root, "records");
+    for (int kind = 0; kind < 3; ++kind)
+        entry.records[size_t(kind)] = r.record(records, kKindKeys[kind]);
+    if (!r.ok)
+        return std::nullopt;
+    return entry;
+}
+
+QString journalFolder(const QString &xdgStateHome, const QString &home)
+{
+    const QString base = !xdgStateHome.isEmpty() && QDir::isAbsolutePath(xdgStateHome)
+        ? xdgStateHome
+        : home + QStringLiteral("/.local/state");
+    return QDir::cleanPath(base + QStringLiteral("/Velorina"));
+}
+
+QString journalFileName(const QString &settingsPath)
+{
+    const QString full = QFileInfo(settingsPath).absoluteFilePath();
+    const QByteArray hash
+        = QCryptographicHash::hash(full.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return QFileInfo(full).completeBaseName() + QLatin1Char('-') + QString::fromLatin1(hash)
+        + QStringLiteral(".journal");
+}
+
+MatchJournal::MatchJournal(QString folder)
+    : m_folder(std::move(folder))
+{ }
+
+void MatchJournal::setSettingsFile(const QString &settingsPath)
+{
+    m_path = m_folder + QLatin1Char('/') + journalFileName(settingsPath);
+}
+
+MatchJournal::ReadResult MatchJournal::read(JournalEntry &entry) const
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return ReadResult::None;
+    std::optional<JournalEntry> found;
+    if (file.open(QIODevice::ReadOnly))
+        found = journalEntry(file.readAll());
+    file.close();
+    if (!found) {
+        const QString aside = m_path + QStringLiteral(".bad");
+        QFile::remove(aside);
+        QFile::rename(m_path, aside);
+        return ReadResult::Bad;
+    }
+    entry = *found;
+    return ReadResult::Found;
+}
+
+QString MatchJournal::write(const JournalEntry &entry) const
+{
+    if (!QDir().mkpath(m_folder))
+        return QStringLiteral("cannot create the folder %1").arg(m_folder);
+    return IniFile::replaceWhole(m_path, journalText(entry));
+}

@@ -1,0 +1,110 @@
+#include "board/journal_keeper.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// What a recovered match needs at once; the clock's text while it runs and the appearance
+// are left to the once-a-second write (the appearance comes from the settings file anyway).
+bool matchChanged(const BoardState &a, const BoardState &b)
+{
+    return a.home != b.home || a.guest != b.guest || a.period != b.period
+        || a.periodShown != b.periodShown || a.penaltiesShown != b.penaltiesShown
+        || a.kind != b.kind || a.running != b.running || a.countdown != b.countdown
+        || a.stopText != b.stopText;
+}
+
+bool clockChanged(const BoardState &a, const BoardState &b)
+{
+    return a.clockFull != b.clockFull || a.clockText != b.clockText;
+}
+
+qint64 monotonicMs()
+{
+    static QElapsedTimer timer;
+    if (!timer.isValid())
+        timer.start();
+    return timer.elapsed();
+}
+
+} // namespace
+
+JournalKeeper::JournalKeeper(const BoardPublisher *board, const MatchJournal *journal,
+    std::function<void(JournalEntry &)> addClock, QObject *parent)
+    : QObject(parent)
+    , m_board(board)
+    , m_journal(journal)
+    , m_addClock(std::move(addClock))
+    , m_now(&monotonicMs)
+    , m_report([](const QString &message) {
+        std::fprintf(stderr, "velorina: %s\n", qPrintable(message));
+    })
+{
+    m_pending.setSingleShot(true);
+    connect(&m_pending, &QTimer::timeout, this, [this] { write(false); });
+    connect(m_board, &BoardPublisher::changed, this, &JournalKeeper::boardChanged);
+}
+
+void JournalKeeper::start()
+{
+    m_keeping = true;
+    m_lastWritten = m_board->state();
+    m_lastWriteMs = m_now();
+}
+
+void JournalKeeper::boardChanged(const BoardState &state)
+{
+    if (!m_keeping)
+        return;
+    if (matchChanged(state, m_lastWritten)
+        || (clockChanged(state, m_lastWritten) && !state.running)) {
+        m_pending.start(0);
+    } else if (clockChanged(state, m_lastWritten) && !m_pending.isActive()) {
+        const qint64 since = m_now() - m_lastWriteMs;
+        m_pending.start(int(std::clamp<qint64>(RunningIntervalMs - since, 0, RunningIntervalMs)));
+    }
+}
+
+void JournalKeeper::flush()
+{
+    if (m_pending.isActive())
+        write(false);
+}
+
+void JournalKeeper::close()
+{
+    if (!m_keeping)
+        return;
+    write(true);
+    m_keeping = false;
+}
+
+void JournalKeeper::discardAndStart()
+{
+    write(true);
+    start();
+}
+
+bool JournalKeeper::write(bool closed)
+{
+    m_pending.stop();
+    JournalEntry entry;
+    entry.board = m_board->state();
+    m_addClock(entry);
+    entry.written = QDateTime::currentDateTime();
+    entry.closed = closed;
+    const QString error = m_journal->write(entry);
+    m_lastWritten = entry.board;
+    m_lastWriteMs = m_now();
+    if (!error.isEmpty() && !m_reported) {
+        m_reported = true;
+        m_report(QStringLiteral("průběh zápasu nelze zapisovat do %1: %2")
+                     .arg(m_journal->path(), error));
+    }
+    emit written(error.isEmpty());
+    return error.isEmpty();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "board/journal.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+// Keeps the journal in step with the board: a change of a score, a counter, the kind or the
+// clock's run is written at once (once the handler that made it has returned, so that a
+// burst of changes is one write), the running clock at most once a second. Nothing is
+// written until start(); close() writes the journal one last time, marked closed.
+class JournalKeeper : public QObject
+{
+    Q_OBJECT
+public:
+    // `addClock` fills in what the board does not show: the kinds' records and the kind the
+    // fields hold.
+    JournalKeeper(const BoardPublisher *board, const MatchJournal *journal,
+        std::function<void(JournalEntry &)> addClock, QObject *parent = nullptr);
+
+    // A monotonic millisecond clock (tests pass their own) and where a failed write is
+    // reported, once per run (standard error by default).
+    void setNow(std::function<qint64()> now) { m_now = std::move(now); }
+    void setReporter(std::function<void(const QString &)> report) { m_report = std::move(report); }
+
+    void start();
+    bool keeping() const { return m_keeping; }
+    // Writes a pending change now instead of later.
+    void flush();
+    // Writes the match as it stands.
+    void writeNow() { write(false); }
+    // Writes the current match marked closed and stops keeping.
+    void close();
+    // Marks the journal found at start-up closed, then keeps the new match.
+    void discardAndStart();
+
+    static constexpr int RunningIntervalMs = 1000;
+
+signals:
+    // After every write, successful or not.
+    void written(bool ok);
+
+private:
+    void boardChanged(const BoardState &state);
+    bool write(bool closed);
+
+    const BoardPublisher *m_board;
+    const MatchJournal *m_journal;
+    std::function<void(JournalEntry &)> m_addClock;
+    std::function<qint64()> m_now;
+    std::function<void(const QString &)> m_report;
+    QTimer m_pending;
+    BoardState m_lastWritten;
+    qint64 m_lastWriteMs = 0;
+    bool m_keeping = false;
+    bool m_reported = false;
+};

@@ -1,0 +1,68 @@
+#include "ui/recovery_window.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString kindName(TimeKind kind)
+{
+    switch (kind) {
+    case TimeKind::Timeout:
+        return QStringLiteral("Timeout");
+    case TimeKind::Game:
+        return QStringLiteral("Hra");
+    case TimeKind::Break:
+        return QStringLiteral("Přestávka");
+    }
+    return {};
+}
+
+QString summaryOf(const JournalEntry &found)
+{
+    const BoardState &b = found.board;
+    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+    return QStringLiteral("Program minule neskončil řádně. Zápas, jak byl zapsán %1:\n\n"
+                          "Domácí %2 : %3 Hosté\n"
+                          "Část utkání: %4\n"
+                          "%5: %6\n\n"
+                          "Obnovit vrátí tento stav (čas zůstane zastavený), "
+                          "Zahodit začne od nuly.")
+        .arg(czech.toString(found.written.toLocalTime(), QStringLiteral("d. M. yyyy H:mm:ss")))
+        .arg(b.home.score)
+        .arg(b.guest.score)
+        .arg(b.period)
+        .arg(kindName(b.kind), b.clockFull);
+}
+
+} // namespace
+
+RecoveryWindow::RecoveryWindow(const JournalEntry &found, QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(title());
+    setModal(false);
+    // START keeps the keyboard: Space must still start the clock while this is up.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    m_text = new QLabel(summaryOf(found), this);
+    m_text->setTextInteractionFlags(Qt::NoTextInteraction);
+    auto *buttons = new QDialogButtonBox(this);
+    m_restore = buttons->addButton(QStringLiteral("Obnovit"), QDialogButtonBox::AcceptRole);
+    m_discard = buttons->addButton(QStringLiteral("Zahodit"), QDialogButtonBox::RejectRole);
+    m_restore->setDefault(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_text);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(this, &QDialog::accepted, this, &RecoveryWindow::restoreChosen);
+    connect(this, &QDialog::rejected, this, &RecoveryWindow::discardChosen);
+}
+
+QString RecoveryWindow::summary() const
+{
+    return m_text->text();
+}

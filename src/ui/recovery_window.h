@@ -1,0 +1,33 @@
+#pragma once
+
+#include "board/journal.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// Offers the match an unclean end left in the journal. It shows without taking the keyboard
+// focus, so that START keeps it; Return restores once the operator has clicked into it.
+// Closing it any other way counts as Zahodit.
+class RecoveryWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit RecoveryWindow(const JournalEntry &found, QWidget *parent = nullptr);
+
+    QPushButton *restoreButton() const { return m_restore; }
+    QPushButton *discardButton() const { return m_discard; }
+    QString summary() const;
+
+    static QString title() { return QStringLiteral("Velorina - obnovení zápasu"); }
+
+signals:
+    void restoreChosen();
+    void discardChosen();
+
+private:
+    QLabel *m_text = nullptr;
+    QPushButton *m_restore = nullptr;
+    QPushButton *m_discard = nullptr;
+};

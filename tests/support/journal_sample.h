@@ -1,0 +1,32 @@
+#pragma once
+
+// One interrupted match as the journal keeps it, for the tests of the journal and of the
+// recovery: a timeout running in the third period, the game left at 12:34.5 counting down.
+
+#include "board/journal.h"
+
+inline JournalEntry sampleEntry()
+{
+    JournalEntry entry;
+    BoardState &b = entry.board;
+    b.home = { 12, 3, 2 };
+    b.guest = { 7, 1, 9 };
+    b.period = 3;
+    b.periodShown = true;
+    b.penaltiesShown = false;
+    b.kind = TimeKind::Timeout;
+    b.clockFull = QStringLiteral("00:42.7");
+    b.clockText = QStringLiteral("00:42");
+    b.stopText = QStringLiteral("01:00.0");
+    b.countdown = false;
+    b.running = true;
+    entry.records[Timeout] = { QStringLiteral("00:00.0"), QStringLiteral("01:00.0"),
+        QStringLiteral("01:00.0"), false };
+    entry.records[Hra]
+        = { QStringLiteral("12:34.5"), QStringLiteral("00:00.0"), QStringLiteral("20:00.0"), true };
+    entry.records[Prestavka] = { QStringLiteral("00:00.0"), QStringLiteral("15:00.0"),
+        QStringLiteral("15:00.0"), false };
+    entry.currentKind = Timeout;
+    entry.written = QDateTime(QDate(2026, 12, 15), QTime(9, 50, 12, 345));
+    return entry;
+}
