@@ -90,8 +90,12 @@ def main():
         time.sleep(1)
         app_cpu, app_rss = measure(app.process.pid)
         shown = app.icon_name()
+        # The harness gives every run a state folder: the match is journaled as in real use.
+        journals = [name for _, _, names in os.walk(app.state_dir or "/nonexistent")
+                    for name in names if name.endswith(".journal")]
 
-    print("run of %.0f s each, clock running (last taskbar text %r)" % (seconds, shown))
+    print("run of %.0f s each, clock running (last taskbar text %r), journal %s"
+          % (seconds, shown, "written" if journals else "NOT written"))
     print("bare window: cpu %.2f s, peak rss %d KiB" % (bare_cpu, bare_rss))
     print("velorina:    cpu %.2f s, peak rss %d KiB" % (app_cpu, app_rss))
     if bare_cpu <= 0 or bare_rss <= 0 or app_rss <= 0:

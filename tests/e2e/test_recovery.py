@@ -91,7 +91,7 @@ def test_killed_match_is_restored():
             harness.key("alt+F4")
             box = harness.wait_window_named(QUESTION)
             harness.xdotool("windowactivate", "--sync", box)
-            harness.key("alt+y")
+            harness.key("alt+a")  # Ano
             harness.wait_until(lambda: not app.running(), 20, "the program to end")
         assert journal(state)["closed"], journal(state)
 
