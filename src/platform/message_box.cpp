@@ -2,8 +2,11 @@
 
 #include "platform/message_box_copy.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -77,10 +80,51 @@ int messageBoxResult(const QMessageBox &box, const QAbstractButton *clicked)
     }
 }
 
+int ProgramMessageBox::captionWidth() const
+{
+    // The window manager's title font is its own; a bold face a quarter larger than ours
+    // covers the usual themes.
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.25);
+    // Icon, minimise, maximise and close, each about a title bar's height wide, and room
+    // between and around them.
+    const int bar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    return QFontMetrics(bold).horizontalAdvance(windowTitle()) + 6 * bar;
+}
+
+void ProgramMessageBox::widenForCaption()
+{
+    // QMessageBox fixes its own size from its text whenever it lays itself out.
+    if (width() < captionWidth())
+        setFixedSize(captionWidth(), height());
+}
+
+bool ProgramMessageBox::event(QEvent *event)
+{
+    const bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        widenForCaption();
+    return handled;
+}
+
+void ProgramMessageBox::showEvent(QShowEvent *event)
+{
+    QMessageBox::showEvent(event);
+    widenForCaption();
+    // Qt centres a dialog over its parent; this one goes to the primary screen's centre,
+    // before it is mapped. The frame, where already known, is centred with it.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect frame = frameGeometry();
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    }
+}
+
 int QtMessageBoxService::show(
     QWidget *owner, const QString &text, const QString &caption, unsigned flags)
 {
-    QMessageBox box(owner);
+    ProgramMessageBox box(owner);
     configureMessageBox(box, text, caption, flags);
     if (flags & MessageBoxFlags::SystemModal) {
         // Once the box is on screen, pull it in front of every other program's windows,

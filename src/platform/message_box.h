@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
 class QAbstractButton;
-class QMessageBox;
 class QWidget;
 
 // Flag values of the message boxes the program shows. They combine by addition, as the
@@ -43,6 +43,27 @@ void configureMessageBox(
 // The result a configured box reports when `clicked` closed it (null: closed without a
 // button, which counts as the box's escape answer).
 int messageBoxResult(const QMessageBox &box, const QAbstractButton *clicked);
+
+// The program's boxes stand at the centre of the primary screen, where the application's
+// own window stands on the original platform, not over the main window and its clock; and
+// they are never narrower than their caption needs, so the title bar shows it whole.
+class ProgramMessageBox : public QMessageBox
+{
+    Q_OBJECT
+public:
+    using QMessageBox::QMessageBox;
+
+    // The least width at which the window manager's title bar shows the whole caption:
+    // the text in a bold face, with room for the icon and buttons beside it.
+    int captionWidth() const;
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void widenForCaption();
+};
 
 // The real boxes: the flags choose buttons, icon and default button; a system-modal box
 // stays above every other window.

@@ -8,6 +8,7 @@
 #include "settings/text_forms.h"
 #include "settings/writable_path.h"
 #include "ui/hlavni_form.h"
+#include "ui/screen_fit.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/panel.h"
 #include "ui/widgets/placement.h"
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <optional>
 
@@ -44,19 +46,22 @@ QString titulekOkna(const QString &nazevVerze, const QString &cestaIni, const QS
     return title;
 }
 
-// A place saved while a second monitor was attached may lie off every screen now; the
-// window then opens at the default place on the primary screen, keeping its size.
-QPoint visiblePlace(const QPoint &place, const QSize &size)
+// Fits the window, already sized as read, to the screens there are now, its frame at
+// `place`. The frame is known only once the window is on the screen; before that it counts
+// as none.
+void placeOnScreens(QWidget &window, const QPoint &place)
 {
-    const QRect window(place, size);
     const QList<QScreen *> screens = QGuiApplication::screens();
-    if (screens.isEmpty())
-        return place;
-    for (const QScreen *screen : screens) {
-        if (screen->geometry().intersects(window))
-            return place;
-    }
-    return QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(30, 30);
+    QList<QRect> areas;
+    for (const QScreen *screen : screens)
+        areas.append(screen->availableGeometry());
+    const QMargins frame
+        = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+    const QRect fitted = fitToScreens(QRect(place, window.size().grownBy(frame)),
+        window.minimumSize().grownBy(frame), areas,
+        int(screens.indexOf(QGuiApplication::primaryScreen())));
+    window.resize(fitted.size().shrunkBy(frame));
+    window.move(fitted.topLeft());
 }
 
 } // namespace
@@ -82,11 +87,12 @@ void THlavniForm::NacteniINI()
     // The position is the frame's, the size the client area's; the window's minimum size
     // still applies.
     resize(n.OknoSirka, n.OknoVyska);
-    move(visiblePlace(QPoint(n.OknoPoziceX, n.OknoPoziceY), size()));
+    placeOnScreens(*this, QPoint(n.OknoPoziceX, n.OknoPoziceY));
 
     // The splitter's least width bounds the display area and with it the window: from now on
-    // the client area is never narrower than the width read.
-    Splitter1->setMinimumBarWidth(n.OknoSirka - 2 * Splitter1->x());
+    // the client area is never narrower than the width read, or than the width the screen
+    // left it, so that a window saved on a projector still fits a laptop's screen.
+    Splitter1->setMinimumBarWidth(qMin(n.OknoSirka, width()) - 2 * Splitter1->x());
 
     // The clock band fills what the score band and the splitter leave, so a height given to
     // it yields to that fill at once and the splitter stays where the layout put it.

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 // How each flag value of the program's boxes turns into a configured box, and how the
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void keepsTextAndCaption();
     void reportsTheClickedButton_data();
     void reportsTheClickedButton();
+    void centredOnThePrimaryScreenAndWideForTheCaption_data();
+    void centredOnThePrimaryScreenAndWideForTheCaption();
 };
 
 using Buttons = QList<QMessageBox::StandardButton>;
@@ -121,6 +124,53 @@ void TestMessageBox::reportsTheClickedButton()
         ? nullptr
         : box.button(QMessageBox::StandardButton(clicked));
     QCOMPARE(messageBoxResult(box, button), result);
+}
+
+void TestMessageBox::centredOnThePrimaryScreenAndWideForTheCaption_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<unsigned>("flags");
+    QTest::newRow("end-of-period notice")
+        << QStringLiteral("KONEC HRY") << QStringLiteral("Velorina") << 0x1000u;
+    QTest::newRow("close question")
+        << QStringLiteral("Chcete opravdu aplikaci ukončit?")
+        << QStringLiteral("Velorina 1.0.0.36 - ukončení aplikace") << 0x0134u;
+    QTest::newRow("a long text")
+        << QStringLiteral("Uloženo do souboru: \"%1\"").arg(QString(120, QLatin1Char('x')))
+        << QStringLiteral("Velorina 1.0.0.36 - informace") << 0x0000u;
+}
+
+void TestMessageBox::centredOnThePrimaryScreenAndWideForTheCaption()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    QFETCH(unsigned, flags);
+
+    // The main window away from the screen's centre, in a corner.
+    QWidget owner;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    owner.setGeometry(area.right() - 500, area.bottom() - 400, 400, 300);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+
+    ProgramMessageBox box(&owner);
+    configureMessageBox(box, text, caption, flags);
+    // Shown without blocking the test.
+    box.setWindowModality(Qt::NonModal);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    QFont bold = box.font();
+    bold.setBold(true);
+    QVERIFY(box.captionWidth() > QFontMetrics(bold).horizontalAdvance(caption));
+    QVERIFY2(box.width() >= box.captionWidth(),
+        qPrintable(QStringLiteral("%1 < %2").arg(box.width()).arg(box.captionWidth())));
+    const QPoint off = box.frameGeometry().center() - area.center();
+    QVERIFY2(off.manhattanLength() <= 2,
+        qPrintable(QStringLiteral("off the centre by %1,%2").arg(off.x()).arg(off.y())));
+    // Still owned by the window, as a dialog of the program.
+    QCOMPARE(box.parentWidget(), &owner);
 }
 
 QTEST_MAIN(TestMessageBox)
