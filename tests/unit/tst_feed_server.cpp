@@ -510,16 +510,58 @@ void TestFeedServer::liveRefusesConnectionsOverTheLimit()
     QVERIFY(exchange(m_server->port(), upgrade).startsWith("HTTP/1.1 101"));
 }
 
+// The text messages in WebSocket frames from the server (never masked); a message cut short
+// at the end stays in the buffer.
+static QList<QByteArray> takeMessages(QByteArray &buffer)
+{
+    QList<QByteArray> messages;
+    QByteArray message;
+    qsizetype at = 0;
+    while (buffer.size() - at >= 2) {
+        const auto head = static_cast<unsigned char>(buffer.at(at));
+        quint64 length = static_cast<unsigned char>(buffer.at(at + 1)) & 0x7f;
+        qsizetype start = at + 2;
+        const int extra = length == 126 ? 2 : length == 127 ? 8 : 0;
+        if (buffer.size() - start < extra)
+            break;
+        if (extra) {
+            length = 0;
+            for (int i = 0; i < extra; ++i)
+                length = length << 8 | static_cast<unsigned char>(buffer.at(start + i));
+            start += extra;
+        }
+        if (quint64(buffer.size() - start) < length)
+            break;
+        message += buffer.mid(start, qsizetype(length));
+        at = start + qsizetype(length);
+        if (head & 0x80) {
+            messages.append(message);
+            message.clear();
+            buffer.remove(0, at);
+            at = 0;
+        }
+    }
+    return messages;
+}
+
 void TestFeedServer::liveGivesASlowReaderTheNewestState()
 {
     QList<QString> fast;
-    QList<QString> slow;
     auto fastSocket = openLive(&fast);
-    auto slowSocket = openLive(&slow);
-    QTRY_COMPARE_WITH_TIMEOUT(fast.size() + slow.size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(fast.size(), 1, 10000);
 
-    // The slow one stops reading; big states fill the system's buffers quickly.
-    slowSocket->setReadBufferSize(1);
+    // The slow one speaks WebSocket by hand, so that it can stop reading for as long as it
+    // likes; big states fill the system's buffers quickly.
+    QTcpSocket slow;
+    QByteArray received;
+    slow.connectToHost(QHostAddress::LocalHost, m_server->port());
+    QTRY_COMPARE(slow.state(), QAbstractSocket::ConnectedState);
+    slow.write("GET /api/live HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
+               "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+               "Sec-WebSocket-Version: 13\r\n\r\n");
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->webSocketCount() == 2, 10000);
+    slow.setReadBufferSize(1);
+
     const QString padding(200'000, QLatin1Char('9'));
     const int updates = 60;
     for (int i = 1; i <= updates; ++i) {
@@ -529,15 +571,24 @@ void TestFeedServer::liveGivesASlowReaderTheNewestState()
         });
         QTRY_COMPARE_WITH_TIMEOUT(fast.size(), 1 + i, 10000);
     }
-    slowSocket->setReadBufferSize(0);
+    QCOMPARE(fast.last().toUtf8(), stateJson(m_board->state()));
+
+    slow.setReadBufferSize(0);
+    connect(&slow, &QTcpSocket::readyRead, this, [&] { received += slow.readAll(); });
+    received += slow.readAll();
+    QTRY_VERIFY_WITH_TIMEOUT(received.contains("\r\n\r\n"), 10000);
+    QVERIFY(received.startsWith("HTTP/1.1 101"));
+    received.remove(0, received.indexOf("\r\n\r\n") + 4);
+    QList<QByteArray> messages;
     QTRY_VERIFY_WITH_TIMEOUT(
-        !slow.isEmpty() && slow.last().toUtf8() == stateJson(m_board->state()), 20000);
-    QVERIFY2(slow.size() < 1 + updates, qPrintable(QString::number(slow.size())));
-    // What it got came in order.
+        (messages += takeMessages(received),
+            !messages.isEmpty() && messages.last() == stateJson(m_board->state())),
+        60000);
+    // It got fewer than all, the newest last, and what it got came in order.
+    QVERIFY2(messages.size() < 1 + updates, qPrintable(QString::number(messages.size())));
     quint64 previous = 0;
-    for (const QString &message : std::as_const(slow)) {
-        const quint64 revision
-            = QJsonDocument::fromJson(message.toUtf8()).object().value("rev").toInteger();
+    for (const QByteArray &message : std::as_const(messages)) {
+        const quint64 revision = QJsonDocument::fromJson(message).object().value("rev").toInteger();
         QVERIFY(revision >= previous);
         previous = revision;
     }
