@@ -135,10 +135,10 @@ void TestMessageBox::centredOnThePrimaryScreenAndWideForTheCaption_data()
         << QStringLiteral("KONEC HRY") << QStringLiteral("Velorina") << 0x1000u;
     QTest::newRow("close question")
         << QStringLiteral("Chcete opravdu aplikaci ukončit?")
-        << QStringLiteral("Velorina 1.0.0.36 - ukončení aplikace") << 0x0134u;
+        << QStringLiteral("Velorina " VELORINA_VERSION " - ukončení aplikace") << 0x0134u;
     QTest::newRow("a long text")
         << QStringLiteral("Uloženo do souboru: \"%1\"").arg(QString(120, QLatin1Char('x')))
-        << QStringLiteral("Velorina 1.0.0.36 - informace") << 0x0000u;
+        << QStringLiteral("Velorina " VELORINA_VERSION " - informace") << 0x0000u;
 }
 
 void TestMessageBox::centredOnThePrimaryScreenAndWideForTheCaption()
