@@ -2,9 +2,13 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cstdio>
+
+// Off by default; the first failure of a run also goes to standard error.
+Q_LOGGING_CATEGORY(lcJournal, "velorina.journal", QtCriticalMsg)
 
 namespace {
 
@@ -100,6 +104,8 @@ bool JournalKeeper::write(bool closed)
     const QString error = m_journal->write(entry);
     m_lastWritten = entry.board;
     m_lastWriteMs = m_now();
+    if (!error.isEmpty())
+        qCWarning(lcJournal) << "journal not written:" << m_journal->path() << error;
     if (!error.isEmpty() && !m_reported) {
         m_reported = true;
         m_report(QStringLiteral("průběh zápasu nelze zapisovat do %1: %2")

@@ -48,7 +48,7 @@ const QString &KindValues::length(int kind) const
     }
 }
 
-int nasledujiciTyp(int ended)
+int kindAfterEnd(int ended)
 {
     return ended == Hra ? Prestavka : Hra;
 }
@@ -125,6 +125,6 @@ void moveOnAfterEnd(const KindValues &values, KindControls &controls, int ended)
         values.ZaznamHra.Delka = values.HraCas;
     }
 
-    controls.setKindIndex(nasledujiciTyp(ended));
+    controls.setKindIndex(kindAfterEnd(ended));
     switchKind(values, controls);
 }

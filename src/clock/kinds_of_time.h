@@ -24,7 +24,7 @@ struct KindValues
 };
 
 // The kind that follows the end of a period of `ended`.
-int nasledujiciTyp(int ended);
+int kindAfterEnd(int ended);
 
 // The steps below read and write the controls one at a time, in this order, since every
 // write of a field runs that field's handler, which may let other handlers run in between.

@@ -25,7 +25,7 @@ std::optional<qint64> shownValue(
 
 } // namespace
 
-QString koncovkaKonce(int kind)
+QString endNoticeSuffix(int kind)
 {
     switch (kind) {
     case Timeout:

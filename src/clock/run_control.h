@@ -4,7 +4,7 @@
 #include <QtGlobal>
 
 // What the end-of-period notice adds to "KONEC" for a kind of time; empty for no kind.
-QString koncovkaKonce(int kind);
+QString endNoticeSuffix(int kind);
 
 // The tenths since the start that a tick shows. Normally `current`. But when the clock,
 // started from `base`, passed the stop text at a tenth after `examined` without a tick to

@@ -22,7 +22,7 @@ public:
     qint64 ZakladDesetin = 0;
     // The tenths since the start up to which the ticks have looked for the stop text; -1
     // until the first tick of a run, so that the first tick also looks at the start value.
-    qint64 prohlednoDesetin = -1;
+    qint64 lastShownTenths = -1;
 
 private:
     TimeSource *m_source;

@@ -1,7 +1,11 @@
 #include "platform/sound_cues.h"
 
 #include <QHash>
+#include <QLoggingCategory>
 #include <QSoundEffect>
+
+// Off by default: a cue that cannot sound (no device, a bad resource) is silent by design.
+Q_LOGGING_CATEGORY(lcSound, "velorina.sound", QtCriticalMsg)
 
 namespace {
 
@@ -89,8 +93,12 @@ bool ResourceSoundCues::loaded() const
 void ResourceSoundCues::play(const QString &name)
 {
     QSoundEffect *effect = d->effects.value(name.toLower());
-    if (!effect)
+    if (!effect) {
+        qCWarning(lcSound) << "no such cue:" << name;
         return;
+    }
+    if (effect->status() == QSoundEffect::Error)
+        qCWarning(lcSound) << "cue could not play:" << name << effect->source();
     // Cut the earlier cue off. Asking whether it still plays is no help: without a device
     // the answer can stay true forever.
     if (d->last)

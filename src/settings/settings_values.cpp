@@ -19,11 +19,11 @@ Barva readColor(const IniFile &ini, const QString &key, Barva defaultValue)
 
 } // namespace
 
-NactenaNastaveni nactiNastaveni(const IniFile &ini)
+LoadedSettings loadSettings(const IniFile &ini)
 {
     using namespace Nastaveni;
-    const NactenaNastaveni d;
-    NactenaNastaveni n;
+    const LoadedSettings d;
+    LoadedSettings n;
     n.HraCas = ini.readString(Sekce, HraCas, d.HraCas);
     n.HraPozpatkuAN = readFlag(ini, HraPozpatkuAN);
     n.TimeoutCas = ini.readString(Sekce, TimeoutCas, d.TimeoutCas);

@@ -37,7 +37,7 @@ constexpr int MinimalniCasVyska = 110;
 
 // What the settings file holds, each value in its kind's form; a missing or unreadable
 // value holds its default.
-struct NactenaNastaveni
+struct LoadedSettings
 {
     QString HraCas = QStringLiteral("30:00.0");
     bool HraPozpatkuAN = false;
@@ -57,8 +57,8 @@ struct NactenaNastaveni
     Barva BarvaTimeouty = HexNaBarvu(u"ffff00"); // yellow
     Barva BarvaPozadi = HexNaBarvu(u"000000"); // black
 
-    friend bool operator==(const NactenaNastaveni &, const NactenaNastaveni &) = default;
+    friend bool operator==(const LoadedSettings &, const LoadedSettings &) = default;
 };
 
 // Reads the seventeen keys, one by one in the file's key order, each with its default.
-NactenaNastaveni nactiNastaveni(const IniFile &ini);
+LoadedSettings loadSettings(const IniFile &ini);

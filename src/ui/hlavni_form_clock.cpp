@@ -23,7 +23,7 @@ void THlavniForm::PStart()
 {
     timeBase.CasStartu = timeBase.CasovacAkt();
     timeBase.ZakladDesetin = CasTextNaDesetiny(MaskEditStartCas->fieldText());
-    timeBase.prohlednoDesetin = -1;
+    timeBase.lastShownTenths = -1;
     Timer1->start();
     m_board->update([](BoardState &s) { s.running = true; });
     StartStop->setText(kStop);
@@ -73,10 +73,10 @@ void THlavniForm::Timer1Timer()
     // The value comes from the start stamp alone, so a late tick never slows the clock. A
     // tick that comes too late to see the stop text shows the stop text all the same.
     const bool countsDown = Pozpatku->isChecked();
-    const qint64 tenths = tenthsToShow(timeBase.ZakladDesetin, countsDown,
-        timeBase.prohlednoDesetin, elapsedTenths(timeBase.CasovacRozdil()),
-        MaskEditStopCas->fieldText(), separator1, separator2);
-    timeBase.prohlednoDesetin = tenths;
+    const qint64 tenths = tenthsToShow(timeBase.ZakladDesetin, countsDown, timeBase.lastShownTenths,
+        elapsedTenths(timeBase.CasovacRozdil()), MaskEditStopCas->fieldText(), separator1,
+        separator2);
+    timeBase.lastShownTenths = tenths;
     const ClockText text = DesetinyNaCasText(
         runningValue(timeBase.ZakladDesetin, tenths, countsDown), separator1, separator2);
 
@@ -96,7 +96,7 @@ void THlavniForm::Timer1Timer()
 
     // The end of the period.
     const int ended = ComboBoxTypCasu->currentIndex();
-    const QString suffix = koncovkaKonce(ended);
+    const QString suffix = endNoticeSuffix(ended);
     PStop();
     m_services.sounds->play(QStringLiteral("tada"));
     // Back as it was before it was minimised: a maximised or full-screen window stays so,

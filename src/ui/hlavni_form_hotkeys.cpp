@@ -4,7 +4,13 @@
 #include "ui/hotkey_table.h"
 #include "ui/widgets/spin_edit.h"
 
+#include <QLoggingCategory>
+
 #include <cstdio>
+
+// Off by default, as the window stays quiet; QT_LOGGING_RULES="velorina.*=true" shows why a
+// combination does nothing.
+Q_LOGGING_CATEGORY(lcHotkeys, "velorina.hotkeys", QtCriticalMsg)
 
 namespace {
 
@@ -31,9 +37,12 @@ void THlavniForm::registerHotkeys()
     for (const HotkeyBinding &binding : keys.bindings) {
         // A default combination that another program holds stays with it quietly; one the
         // operator chose is worth a line, since nothing else tells why it does nothing.
-        if (!hotkeys->registerHotkey(
-                binding.id, binding.combination.keyboardModifiers(), binding.combination.key())
-            && binding.configured) {
+        const bool grabbed = hotkeys->registerHotkey(
+            binding.id, binding.combination.keyboardModifiers(), binding.combination.key());
+        if (!grabbed)
+            qCWarning(lcHotkeys) << "grab refused:" << binding.id
+                                 << combinationText(binding.combination);
+        if (!grabbed && binding.configured) {
             report(QLatin1Char('[') + kHotkeySection + QStringLiteral("] ")
                 + hotkeyActions()[binding.id - 1].name + QLatin1Char('=')
                 + combinationText(binding.combination)

@@ -6,6 +6,8 @@
 #include "ui/hlavni_form.h"
 
 #include "platform/hotkeys.h"
+#include "scoreboard/counters.h"
+#include "scoreboard/digit_size.h"
 #include "ui/default_button.h"
 #include "ui/fonts.h"
 #include "ui/named_widgets.h"
@@ -360,25 +362,25 @@ const LabelLook kLabels[] = {
     { "LabelBarvaPozadi", Qt::AlignLeft, Label::Layout::Top, true, false, Size::ToText },
 };
 
+// The ranges, start values and typing rules come from the scoreboard's one table and the
+// digit size's constants, so that the fields and the unit-tested rules cannot drift apart.
 struct SpinSettings
 {
     const char *name;
-    int minimum;
-    int maximum;
-    int value;
+    CounterRange range;
     int increment;
-    int maxLength;
-    bool typing;
 };
+const CounterRange kDigitSizeRange
+    = { DigitSize::Minimum, DigitSize::Maximum, DigitSize::Design, false, 3 };
 const SpinSettings kSpinEdits[] = {
-    { "SpinEditCastUtkani", 0, 9, 1, 1, 1, false },
-    { "SpinEditTimeoutyDomaci", 0, 9, 0, 1, 1, false },
-    { "SpinEditTrestySetyDomaci", 0, 9, 0, 1, 1, false },
-    { "SpinEditSkoreDomaci", 0, 999, 0, 1, 3, true },
-    { "SpinEditTimeoutyHoste", 0, 9, 0, 1, 1, false },
-    { "SpinEditTrestySetyHoste", 0, 9, 0, 1, 1, false },
-    { "SpinEditSkoreHoste", 0, 999, 0, 1, 3, true },
-    { "SpinEditVelikost", 10, 300, 30, 5, 3, false },
+    { "SpinEditCastUtkani", counterRange(Counter::CastUtkani), 1 },
+    { "SpinEditTimeoutyDomaci", counterRange(Counter::TimeoutyDomaci), 1 },
+    { "SpinEditTrestySetyDomaci", counterRange(Counter::TrestySetyDomaci), 1 },
+    { "SpinEditSkoreDomaci", counterRange(Counter::SkoreDomaci), 1 },
+    { "SpinEditTimeoutyHoste", counterRange(Counter::TimeoutyHoste), 1 },
+    { "SpinEditTrestySetyHoste", counterRange(Counter::TrestySetyHoste), 1 },
+    { "SpinEditSkoreHoste", counterRange(Counter::SkoreHoste), 1 },
+    { "SpinEditVelikost", kDigitSizeRange, DigitSize::Step },
 };
 
 // Controls that Tab passes by; the save button still takes the focus from a click, so that
@@ -509,11 +511,11 @@ void THlavniForm::createLayout()
     }
     for (const SpinSettings &settings : kSpinEdits) {
         auto *spin = qobject_cast<SpinEdit *>(find(settings.name));
-        spin->setRange(settings.minimum, settings.maximum);
+        spin->setRange(settings.range.minimum, settings.range.maximum);
         spin->setIncrement(settings.increment);
-        spin->setMaxLength(settings.maxLength);
-        spin->setTypingAllowed(settings.typing);
-        spin->setValue(settings.value);
+        spin->setMaxLength(settings.range.maxLength);
+        spin->setTypingAllowed(settings.range.typing);
+        spin->setValue(settings.range.start);
     }
     for (const char *name : kButtonFaceFields) {
         QWidget *field = find(name);

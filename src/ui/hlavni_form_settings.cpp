@@ -74,7 +74,7 @@ void THlavniForm::NacteniINI()
     TitulekOkna = titulekOkna(NazevVerze, CestaINI, arguments);
     setWindowTitle(TitulekOkna);
 
-    const NactenaNastaveni n = nactiNastaveni(IniFile(CestaINI));
+    const LoadedSettings n = loadSettings(IniFile(CestaINI));
     HraCas = n.HraCas;
     HraPozpatkuAN = n.HraPozpatkuAN;
     TimeoutCas = n.TimeoutCas;

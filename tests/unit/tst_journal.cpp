@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void runningClockIsWrittenOnceASecond();
     void nothingIsWrittenBeforeStart();
     void closeMarksTheJournalClosed();
+    void failuresAreLoggedOnlyWhenAskedFor();
 };
 
 namespace {
@@ -271,6 +273,40 @@ void TestJournal::closeMarksTheJournalClosed()
     QTest::qWait(50);
     QCOMPARE(written.count(), 0);
     QVERIFY(kept.onDisk()->closed);
+}
+
+namespace {
+QStringList logged;
+void recordMessage(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    logged << QString::fromLatin1(context.category) + QStringLiteral(": ") + message;
+}
+} // namespace
+
+void TestJournal::failuresAreLoggedOnlyWhenAskedFor()
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.path() + QStringLiteral("/file"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    BoardPublisher board;
+    MatchJournal journal(blocker.fileName() + QStringLiteral("/Velorina"));
+    journal.setSettingsFile(QStringLiteral("/hala/velorina.ini"));
+    JournalKeeper keeper(&board, &journal, [](JournalEntry &) {});
+    keeper.setReporter([](const QString &) {});
+    keeper.start();
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+
+    keeper.writeNow();
+    QCOMPARE(logged, QStringList()); // quiet by default
+    QLoggingCategory::setFilterRules(QStringLiteral("velorina.*=true"));
+    keeper.writeNow();
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+    QCOMPARE(logged.size(), 1);
+    QVERIFY(logged.first().startsWith(QStringLiteral("velorina.journal: journal not written:")));
+    QVERIFY(logged.first().contains(journal.path()));
 }
 
 QTEST_GUILESS_MAIN(TestJournal)

@@ -28,7 +28,7 @@ void TestRunControl::suffixes()
 {
     QFETCH(int, kind);
     QFETCH(QString, suffix);
-    QCOMPARE(koncovkaKonce(kind), suffix);
+    QCOMPARE(endNoticeSuffix(kind), suffix);
 }
 
 void TestRunControl::findsAStopTextPassedBetweenTicks_data()

@@ -169,7 +169,7 @@ private Q_SLOTS:
 
     void defaultsWithoutFile()
     {
-        const NactenaNastaveni n = nactiNastaveni(IniFile(m_dir.filePath("missing.ini")));
+        const LoadedSettings n = loadSettings(IniFile(m_dir.filePath("missing.ini")));
         QCOMPARE(n.HraCas, QStringLiteral("30:00.0"));
         QCOMPARE(n.HraPozpatkuAN, false);
         QCOMPARE(n.TimeoutCas, QStringLiteral("01:00.0"));
@@ -209,7 +209,7 @@ private Q_SLOTS:
                                       "BarvaTrestySety=ffffff\r\n"
                                       "BarvaTimeouty=000001\r\n"
                                       "BarvaPozadi=102030\r\n");
-        const NactenaNastaveni n = nactiNastaveni(IniFile(path));
+        const LoadedSettings n = loadSettings(IniFile(path));
         QCOMPARE(n.HraCas, QStringLiteral("12:34.5"));
         QCOMPARE(n.HraPozpatkuAN, true);
         QCOMPARE(n.TimeoutCas, QStringLiteral("00:30.0"));
@@ -245,8 +245,8 @@ private Q_SLOTS:
                                       "Velikost=0x\n"
                                       "BarvaPozadi=\n"
                                       "BarvaCislice=zzzzzz\n");
-        const NactenaNastaveni n = nactiNastaveni(IniFile(path));
-        NactenaNastaveni expected;
+        const LoadedSettings n = loadSettings(IniFile(path));
+        LoadedSettings expected;
         expected.HraCas = QString(); // an empty time is a time text like any other
         expected.BarvaPozadi = 0;
         expected.BarvaCislice = 0;
