@@ -49,7 +49,9 @@ JournalKeeper::JournalKeeper(const BoardPublisher *board, const MatchJournal *jo
     })
 {
     m_pending.setSingleShot(true);
-    connect(&m_pending, &QTimer::timeout, this, [this] { write(false); });
+    connect(&m_pending, &QTimer::timeout, this, [this] { write(false, m_background); });
+    // One writer keeps the writes in order; they would otherwise race for the same file.
+    m_writer.setMaxThreadCount(1);
     connect(m_board, &BoardPublisher::changed, this, &JournalKeeper::boardChanged);
 }
 
@@ -93,7 +95,7 @@ void JournalKeeper::discardAndStart()
     start();
 }
 
-bool JournalKeeper::write(bool closed)
+bool JournalKeeper::write(bool closed, bool inBackground)
 {
     m_pending.stop();
     JournalEntry entry;
@@ -101,9 +103,24 @@ bool JournalKeeper::write(bool closed)
     m_addClock(entry);
     entry.written = QDateTime::currentDateTime();
     entry.closed = closed;
-    const QString error = m_journal->write(entry);
     m_lastWritten = entry.board;
     m_lastWriteMs = m_now();
+    if (inBackground) {
+        const MatchJournal *journal = m_journal;
+        m_writer.start([this, journal, entry] {
+            const QString error = journal->write(entry);
+            QMetaObject::invokeMethod(
+                this, [this, error] { finishWrite(error); }, Qt::QueuedConnection);
+        });
+        return true;
+    }
+    // A background write still under way must not land after this one.
+    m_writer.waitForDone();
+    return finishWrite(m_journal->write(entry));
+}
+
+bool JournalKeeper::finishWrite(const QString &error)
+{
     if (!error.isEmpty())
         qCWarning(lcJournal) << "journal not written:" << m_journal->path() << error;
     if (!error.isEmpty() && !m_reported) {

@@ -3,6 +3,7 @@
 #include "board/journal.h"
 
 #include <QObject>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <functional>
@@ -24,6 +25,10 @@ public:
     // reported, once per run (standard error by default).
     void setNow(std::function<qint64()> now) { m_now = std::move(now); }
     void setReporter(std::function<void(const QString &)> report) { m_report = std::move(report); }
+    // The writes made while the match is played go to a thread of their own, so that the
+    // flushes to disk never hold up a tick or a repaint. The writes asked for directly
+    // (writeNow, flush, close) still finish before they return, after any write under way.
+    void setWritesInBackground(bool on) { m_background = on; }
 
     void start();
     bool keeping() const { return m_keeping; }
@@ -44,7 +49,8 @@ signals:
 
 private:
     void boardChanged(const BoardState &state);
-    bool write(bool closed);
+    bool write(bool closed, bool inBackground = false);
+    bool finishWrite(const QString &error);
 
     const BoardPublisher *m_board;
     const MatchJournal *m_journal;
@@ -56,4 +62,7 @@ private:
     qint64 m_lastWriteMs = 0;
     bool m_keeping = false;
     bool m_reported = false;
+    bool m_background = false;
+    // Last, so that it is destroyed first: a write under way ends before the rest goes.
+    QThreadPool m_writer;
 };

@@ -22,6 +22,7 @@ void THlavniForm::startJournal()
             entry.currentKind = AktualniTyp;
         },
         this);
+    m_journalKeeper->setWritesInBackground(true);
 
     JournalEntry found;
     if (journal->read(found) != MatchJournal::ReadResult::Found || found.closed) {

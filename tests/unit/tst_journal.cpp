@@ -29,6 +29,7 @@ private Q_SLOTS:
     void runningClockIsWrittenOnceASecond();
     void nothingIsWrittenBeforeStart();
     void closeMarksTheJournalClosed();
+    void backgroundWritesLandInOrder();
     void failuresAreLoggedOnlyWhenAskedFor();
 };
 
@@ -273,6 +274,31 @@ void TestJournal::closeMarksTheJournalClosed()
     QTest::qWait(50);
     QCOMPARE(written.count(), 0);
     QVERIFY(kept.onDisk()->closed);
+}
+
+void TestJournal::backgroundWritesLandInOrder()
+{
+    Kept kept;
+    kept.keeper.setWritesInBackground(true);
+    kept.keeper.start();
+    QSignalSpy written(&kept.keeper, &JournalKeeper::written);
+    kept.board.update([](BoardState &s) { s.home.score = 7; });
+    QVERIFY(written.wait(5000));
+    QCOMPARE(written.last().first().toBool(), true);
+    QCOMPARE(kept.onDisk()->board.home.score, 7);
+
+    // A played change handed to the writer, then the clean exit at once: the closed journal
+    // is what stays, never the older write finishing after it.
+    for (int score = 8; score < 28; ++score) {
+        kept.board.update([score](BoardState &s) { s.guest.score = score; });
+        QCoreApplication::processEvents();
+    }
+    kept.keeper.close();
+    QTest::qWait(50);
+    const std::optional<JournalEntry> disk = kept.onDisk();
+    QVERIFY(disk);
+    QVERIFY(disk->closed);
+    QCOMPARE(disk->board.guest.score, 27);
 }
 
 namespace {
