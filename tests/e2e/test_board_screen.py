@@ -51,6 +51,7 @@ def open_by_menu(app, entry_down):
     app.click(300, 60, button=3)
     harness.wait_until(lambda: set(own_windows(app)) - before, 10, "the context menu")
     harness.key("Down", "Right", *(["Down"] * entry_down), "Return")
+    wait_menu_closed(app, before)
 
 
 def close_by_menu(app):
@@ -58,6 +59,14 @@ def close_by_menu(app):
     app.click(300, 60, button=3)
     harness.wait_until(lambda: set(own_windows(app)) - before, 10, "the context menu")
     harness.key("Down", "Down", "Return")
+    wait_menu_closed(app, before)
+
+
+def wait_menu_closed(app, before):
+    """Qt shows a menu again in the same X window: one still mapped when the next menu is
+    asked for would hide the new one from the comparison with the windows before it."""
+    harness.wait_until(lambda: not (set(own_windows(app)) - before - set(boards())), 10,
+                       "the context menu to close")
 
 
 def own_windows(app):
