@@ -1,5 +1,7 @@
 #include "board/journal.h"
 
+#include "clock/clock_text.h"
+#include "scoreboard/counters.h"
 #include "settings/ini_file.h"
 
 #include <QCryptographicHash>
@@ -60,10 +62,24 @@ public:
         ok = ok && value.isObject();
         return value.toObject();
     }
-    BoardSide side(const QJsonObject &parent, const char *key)
+    // A counter out of its range takes the value its field would make of it on restore.
+    int counter(const QJsonObject &object, const char *key, Counter counter)
+    {
+        return clampCounter(counter, integer(object, key));
+    }
+    BoardSide side(const QJsonObject &parent, const char *key, Counter score, Counter penalties,
+        Counter timeouts)
     {
         const QJsonObject o = object(parent, key);
-        return { integer(o, "score"), integer(o, "penalties"), integer(o, "timeouts") };
+        return { counter(o, "score", score), counter(o, "penalties", penalties),
+            counter(o, "timeouts", timeouts) };
+    }
+    // A clock value the program wrote itself: exactly MM:SS.T. Nothing else is guessed at.
+    QString clock(const QJsonObject &object, const char *key)
+    {
+        const QString value = text(object, key);
+        ok = ok && isWrittenClock(value);
+        return value;
     }
     ZaznamTypu record(const QJsonObject &parent, const char *key)
     {
@@ -84,6 +100,17 @@ public:
 };
 
 } // namespace
+
+bool isWrittenClock(const QString &text)
+{
+    if (text.size() != 7 || text[2] != QLatin1Char(':') || text[5] != QLatin1Char('.'))
+        return false;
+    for (const int at : { 0, 1, 3, 4, 6 }) {
+        if (!isDecimalDigit(text[at]))
+            return false;
+    }
+    return text[3] <= QLatin1Char('5');
+}
 
 bool JournalEntry::operator==(const JournalEntry &other) const
 {
@@ -134,16 +161,18 @@ std::optional<JournalEntry> journalEntry(const QByteArray &text)
     entry.written = QDateTime::fromString(r.text(root, "written"), Qt::ISODateWithMs);
     r.ok = r.ok && entry.written.isValid();
     BoardState &b = entry.board;
-    b.home = r.side(root, "home");
-    b.guest = r.side(root, "guest");
-    b.period = r.integer(root, "period");
+    b.home = r.side(
+        root, "home", Counter::SkoreDomaci, Counter::TrestySetyDomaci, Counter::TimeoutyDomaci);
+    b.guest = r.side(
+        root, "guest", Counter::SkoreHoste, Counter::TrestySetyHoste, Counter::TimeoutyHoste);
+    b.period = r.counter(root, "period", Counter::CastUtkani);
     b.periodShown = r.boolean(root, "periodShown");
     b.penaltiesShown = r.boolean(root, "penaltiesShown");
     b.kind = TimeKind(r.kind(root, "kind"));
     entry.currentKind = r.kind(root, "currentKind");
-    b.clockFull = r.text(root, "clock");
+    b.clockFull = r.clock(root, "clock");
     b.clockText = r.text(root, "clockText");
-    b.stopText = r.text(root, "stop");
+    b.stopText = r.clock(root, "stop");
     b.countdown = r.boolean(root, "countdown");
     b.running = r.boolean(root, "running");
     const QJsonObject records = r.object(root, "records");
@@ -182,21 +211,59 @@ void MatchJournal::setSettingsFile(const QString &settingsPath)
 
 MatchJournal::ReadResult MatchJournal::read(JournalEntry &entry) const
 {
-    QFile file(m_path);
+    return readFile(m_path, entry);
+}
+
+MatchJournal::ReadResult MatchJournal::readFile(const QString &path, JournalEntry &entry)
+{
+    // A journal is a few hundred bytes; a large file is not one, and is not read whole.
+    constexpr qint64 kMostBytes = 1 << 20;
+    QFile file(path);
     if (!file.exists())
         return ReadResult::None;
     std::optional<JournalEntry> found;
-    if (file.open(QIODevice::ReadOnly))
-        found = journalEntry(file.readAll());
+    if (file.open(QIODevice::ReadOnly) && file.size() <= kMostBytes)
+        found = journalEntry(file.read(kMostBytes));
     file.close();
     if (!found) {
-        const QString aside = m_path + QStringLiteral(".bad");
+        const QString aside = path + QStringLiteral(".bad");
         QFile::remove(aside);
-        QFile::rename(m_path, aside);
+        QFile::rename(path, aside);
         return ReadResult::Bad;
     }
     entry = *found;
     return ReadResult::Found;
+}
+
+std::optional<MatchJournal::Offer> MatchJournal::takeOffer() const
+{
+    JournalEntry last;
+    JournalEntry held;
+    const bool lastOpen = readFile(m_path, last) == ReadResult::Found && !last.closed;
+    const bool heldOpen = readFile(heldPath(), held) == ReadResult::Found && !held.closed;
+    if (!lastOpen) {
+        if (heldOpen)
+            return Offer { held, true, {} };
+        QFile::remove(heldPath());
+        return std::nullopt;
+    }
+    Offer offer { last, false, {} };
+    if (heldOpen) {
+        const QString aside = m_path + QStringLiteral(".older-")
+            + held.written.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        if (!QFile::rename(heldPath(), aside))
+            return offer;
+        offer.olderAside = aside;
+    } else {
+        QFile::remove(heldPath());
+    }
+    offer.held = QFile::rename(m_path, heldPath());
+    return offer;
+}
+
+void MatchJournal::dropHeld() const
+{
+    QFile::remove(heldPath());
 }
 
 QString MatchJournal::write(const JournalEntry &entry) const

@@ -50,6 +50,11 @@ JournalKeeper::JournalKeeper(const BoardPublisher *board, const MatchJournal *jo
 {
     m_pending.setSingleShot(true);
     connect(&m_pending, &QTimer::timeout, this, [this] { write(false, m_background); });
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, [this] {
+        if (m_keeping)
+            write(false, m_background);
+    });
     // One writer keeps the writes in order; they would otherwise race for the same file.
     m_writer.setMaxThreadCount(1);
     connect(m_board, &BoardPublisher::changed, this, &JournalKeeper::boardChanged);
@@ -85,8 +90,9 @@ void JournalKeeper::close()
 {
     if (!m_keeping)
         return;
-    write(true);
     m_keeping = false;
+    write(true);
+    m_retry.stop();
 }
 
 void JournalKeeper::discardAndStart()
@@ -98,6 +104,7 @@ void JournalKeeper::discardAndStart()
 bool JournalKeeper::write(bool closed, bool inBackground)
 {
     m_pending.stop();
+    m_retry.stop();
     JournalEntry entry;
     entry.board = m_board->state();
     m_addClock(entry);
@@ -105,21 +112,22 @@ bool JournalKeeper::write(bool closed, bool inBackground)
     entry.closed = closed;
     m_lastWritten = entry.board;
     m_lastWriteMs = m_now();
+    const quint64 number = ++m_issued;
     if (inBackground) {
         const MatchJournal *journal = m_journal;
-        m_writer.start([this, journal, entry] {
+        m_writer.start([this, journal, entry, number] {
             const QString error = journal->write(entry);
             QMetaObject::invokeMethod(
-                this, [this, error] { finishWrite(error); }, Qt::QueuedConnection);
+                this, [this, number, error] { finishWrite(number, error); }, Qt::QueuedConnection);
         });
         return true;
     }
     // A background write still under way must not land after this one.
     m_writer.waitForDone();
-    return finishWrite(m_journal->write(entry));
+    return finishWrite(number, m_journal->write(entry));
 }
 
-bool JournalKeeper::finishWrite(const QString &error)
+bool JournalKeeper::finishWrite(quint64 number, const QString &error)
 {
     if (!error.isEmpty())
         qCWarning(lcJournal) << "journal not written:" << m_journal->path() << error;
@@ -129,5 +137,17 @@ bool JournalKeeper::finishWrite(const QString &error)
                      .arg(m_journal->path(), error));
     }
     emit written(error.isEmpty());
+    // An older write's outcome says nothing about what the file holds now.
+    if (number != m_issued)
+        return error.isEmpty();
+    if (error.isEmpty()) {
+        m_failures = 0;
+        emit upToDate();
+    } else if (m_keeping) {
+        // What the failed write took is still the board: try it again, less often each time.
+        const int shift = std::min(m_failures, 5);
+        ++m_failures;
+        m_retry.start(std::min(RetryFirstMs << shift, RetryMostMs));
+    }
     return error.isEmpty();
 }

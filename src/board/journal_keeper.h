@@ -11,7 +11,9 @@
 // Keeps the journal in step with the board: a change of a score, a counter, the kind or the
 // clock's run is written at once (once the handler that made it has returned, so that a
 // burst of changes is one write), the running clock at most once a second. Nothing is
-// written until start(); close() writes the journal one last time, marked closed.
+// written until start(); close() writes the journal one last time, marked closed. A write
+// that fails is tried again after a pause that grows with each failure in a row, so that a
+// disk that fills up and is freed again gets the match without any change on the board.
 class JournalKeeper : public QObject
 {
     Q_OBJECT
@@ -42,15 +44,22 @@ public:
     void discardAndStart();
 
     static constexpr int RunningIntervalMs = 1000;
+    static constexpr int RetryFirstMs = 1000;
+    static constexpr int RetryMostMs = 30000;
+    // The pause before the next try, while the latest write has failed.
+    bool retrying() const { return m_retry.isActive(); }
+    int retryDelayMs() const { return m_retry.interval(); }
 
 signals:
     // After every write, successful or not.
     void written(bool ok);
+    // The journal holds the match as the latest write took it.
+    void upToDate();
 
 private:
     void boardChanged(const BoardState &state);
     bool write(bool closed, bool inBackground = false);
-    bool finishWrite(const QString &error);
+    bool finishWrite(quint64 number, const QString &error);
 
     const BoardPublisher *m_board;
     const MatchJournal *m_journal;
@@ -58,8 +67,11 @@ private:
     std::function<qint64()> m_now;
     std::function<void(const QString &)> m_report;
     QTimer m_pending;
+    QTimer m_retry;
     BoardState m_lastWritten;
     qint64 m_lastWriteMs = 0;
+    quint64 m_issued = 0; // writes handed out, numbered from 1
+    int m_failures = 0; // in a row, of the latest writes
     bool m_keeping = false;
     bool m_reported = false;
     bool m_background = false;

@@ -24,20 +24,38 @@ void THlavniForm::startJournal()
         this);
     m_journalKeeper->setWritesInBackground(true);
 
-    JournalEntry found;
-    if (journal->read(found) != MatchJournal::ReadResult::Found || found.closed) {
+    std::optional<MatchJournal::Offer> offer = journal->takeOffer();
+    if (!offer) {
         m_journalKeeper->start();
         return;
     }
-    // The journal stays as it is until the operator has chosen; it is shown at the first show.
-    m_recovery = new RecoveryWindow(found, this);
-    connect(m_recovery, &RecoveryWindow::restoreChosen, this, [this, found] {
-        restoreMatch(found);
+    // The found match waits in a file of its own for the operator's answer, shown at the
+    // first show; the match played meanwhile is journaled as any other.
+    const JournalEntry found = offer->entry;
+    const bool held = offer->held;
+    if (held)
         m_journalKeeper->start();
+    m_recovery = new RecoveryWindow(found, offer->olderAside, this);
+    connect(m_recovery, &RecoveryWindow::restoreChosen, this, [this, journal, found, held] {
+        restoreMatch(found);
+        if (!m_journalKeeper->keeping())
+            m_journalKeeper->start();
+        // The held match goes once the journal holds it, however many tries that takes.
+        if (held) {
+            auto *answered = new QObject(this);
+            connect(m_journalKeeper, &JournalKeeper::upToDate, answered, [journal, answered] {
+                journal->dropHeld();
+                answered->deleteLater();
+            });
+        }
         m_journalKeeper->writeNow();
     });
-    connect(m_recovery, &RecoveryWindow::discardChosen, this,
-        [this] { m_journalKeeper->discardAndStart(); });
+    connect(m_recovery, &RecoveryWindow::discardChosen, this, [this, journal, held] {
+        if (held)
+            journal->dropHeld();
+        else
+            m_journalKeeper->discardAndStart();
+    });
 }
 
 void THlavniForm::showRecovery()
@@ -45,12 +63,17 @@ void THlavniForm::showRecovery()
     if (!m_recovery || m_recovery->isVisible() || m_recovery->result() != 0)
         return;
     m_recovery->adjustSize();
-    m_recovery->move(geometry().center() - m_recovery->rect().center());
+    // Over the upper part of the window: START and the boxes centred on the window stay free.
+    const QRect area = geometry();
+    m_recovery->move(area.center().x() - m_recovery->width() / 2, area.top() + area.height() / 10);
     m_recovery->show();
 }
 
 void THlavniForm::closeJournal()
 {
+    // An offer still open is no answer: its match stays held for the next start.
+    if (m_recovery)
+        disconnect(m_recovery, nullptr, this, nullptr);
     if (m_journalKeeper)
         m_journalKeeper->close();
 }
@@ -75,12 +98,13 @@ void THlavniForm::restoreMatch(const JournalEntry &entry)
         field->setValue(value);
     CheckBoxTrestySetyDomaci->setChecked(b.penaltiesShown);
 
-    // The records as they were; the kind the fields held then is the one they hold now.
+    // The records as they were; the kind the fields held then is the one they hold now, and
+    // the selector shows it.
     ZaznamTimeout = entry.records[Timeout];
     ZaznamHra = entry.records[Hra];
     ZaznamPrestavka = entry.records[Prestavka];
-    ComboBoxTypCasu->setCurrentIndex(int(b.kind));
-    AktualniTyp = int(b.kind);
+    ComboBoxTypCasu->setCurrentIndex(entry.currentKind);
+    AktualniTyp = entry.currentKind;
     MaskEditStartCas->setFieldText(b.clockFull);
     MaskEditStopCas->setFieldText(b.stopText);
     Pozpatku->setChecked(b.countdown);

@@ -7,14 +7,16 @@
 class QLabel;
 class QPushButton;
 
-// Offers the match an unclean end left in the journal. It shows without taking the keyboard
-// focus, so that START keeps it; Return restores once the operator has clicked into it.
-// Closing it any other way counts as Zahodit.
+// Offers the match an unclean end left in the journal. It stays above the other windows, so
+// that it is seen before anything else, yet shows without taking the keyboard focus, so that
+// START keeps it; Return restores once the operator has clicked into it. Closing it any other
+// way counts as Zahodit.
 class RecoveryWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit RecoveryWindow(const JournalEntry &found, QWidget *parent = nullptr);
+    // `olderAside` names the file of an older unanswered match set aside for this one.
+    RecoveryWindow(const JournalEntry &found, const QString &olderAside, QWidget *parent = nullptr);
 
     QPushButton *restoreButton() const { return m_restore; }
     QPushButton *discardButton() const { return m_discard; }

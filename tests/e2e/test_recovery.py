@@ -1,6 +1,7 @@
 """A match survives a crash: play, kill the program outright, start it again with the same
-settings file and take the match back from the recovery window; a clean end leaves nothing
-to recover."""
+settings file and take the match back from the recovery window, which is found on top as the
+operator finds it; closing the program while it is open keeps the match for the next start;
+a clean end leaves nothing to recover."""
 
 import glob
 import json
@@ -16,10 +17,10 @@ PANEL_HEIGHT = 107
 QUESTION = r"ukončení aplikace$"
 
 
-def journal(state):
-    """The one journal in the state folder, read, or None while there is none (or it is being
-    replaced)."""
-    files = glob.glob(os.path.join(state, "Velorina", "*.journal"))
+def read_one(state, pattern):
+    """The one file of that pattern in the state folder, read, or None while there is none
+    (or it is being replaced)."""
+    files = glob.glob(os.path.join(state, "Velorina", pattern))
     if len(files) != 1:
         return None
     try:
@@ -27,6 +28,74 @@ def journal(state):
             return json.load(f)
     except (OSError, ValueError):
         return None
+
+
+def journal(state):
+    """The one journal in the state folder, read."""
+    return read_one(state, "*.journal")
+
+
+def held(state):
+    """The match waiting for an answer, read."""
+    return read_one(state, "*.journal.held")
+
+
+def stacking():
+    """The managed windows, bottom to top."""
+    out = harness._run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"]).stdout
+    return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
+
+
+def overlap(a, b):
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
+
+
+def uncovered_on_top(app):
+    """The recovery window as the operator meets it, or None: shown, above the main window,
+    and no window above it covers any of it; the main window keeps the keyboard."""
+    found = harness.windows_named("^" + harness.RECOVERY_TITLE + "$")
+    if len(found) != 1:
+        return None
+    recovery = found[0]
+    order = stacking()
+    if recovery not in order or app.window not in order:
+        return None
+    if order.index(recovery) < order.index(app.window):
+        return None
+    mine = harness.geometry(recovery)
+    for above in order[order.index(recovery) + 1:]:
+        if "IsViewable" in harness._run(["xwininfo", "-id", str(above)], check=False).stdout \
+                and overlap(mine, harness.geometry(above)):
+            return None
+    return recovery
+
+
+def answer_offer(app):
+    """Finds the offer on top without raising it, clicks into it as the operator would and
+    presses Return (Obnovit is the default button)."""
+    recovery = harness.wait_until(lambda: uncovered_on_top(app), 30, "the recovery window on top, uncovered")
+    # START keeps the keyboard: the recovery window is not the active one.
+    harness.wait_until(lambda: harness.xdotool("getactivewindow") == str(app.window), 20,
+                       "the main window to stay active")
+    x, y, width, _ = harness.geometry(recovery)
+    harness.click_at(x + width // 2, y + 12)
+    harness.wait_until(lambda: harness.xdotool("getactivewindow") == str(recovery), 20,
+                       "the recovery window clicked into")
+    harness.key("Return")
+    harness.wait_until(lambda: not harness.windows_named("^" + harness.RECOVERY_TITLE + "$"), 20,
+                       "the recovery window to close")
+
+
+def close_with_yes(app):
+    """Alt+F4 on the main window, and Ano to the close question."""
+    app.activate()
+    harness.key("alt+F4")
+    box = harness.wait_window_named(QUESTION)
+    harness.xdotool("windowactivate", "--sync", box)
+    harness.key("alt+a")  # Ano
+    harness.wait_until(lambda: not app.running(), 20, "the program to end")
 
 
 def tenths(text):
@@ -65,34 +134,35 @@ def test_killed_match_is_restored():
         assert (left["home"]["score"], left["guest"]["score"], left["period"], left["kind"]) == (3, 2, 2, 0), left
 
         with harness.App(folder=folder, env=env) as app:
-            recovery = harness.wait_window_named("^" + harness.RECOVERY_TITLE + "$", 30)
-            # START keeps the keyboard: the recovery window is not the active one.
-            harness.wait_until(lambda: harness.xdotool("getactivewindow") == str(app.window), 20,
-                               "the main window to stay active")
-            assert harness.xdotool("getactivewindow") != str(recovery)
+            harness.wait_until(lambda: uncovered_on_top(app), 30, "the recovery window on top, uncovered")
+            assert held(state) == left, held(state)
+            # Played meanwhile, the new match has a journal of its own.
+            harness.key("ctrl+h")
+            harness.wait_until(lambda: (journal(state) or {}).get("guest", {}).get("score") == 1, 20,
+                               "the new match in the journal")
+            # Closing the program is no answer: the offer comes again.
+            close_with_yes(app)
+        assert journal(state)["closed"], journal(state)
+        assert held(state) == left, held(state)
 
-            harness.xdotool("windowactivate", "--sync", recovery)
-            harness.key("Return")  # Obnovit is the default button
-            harness.wait_until(lambda: not harness.windows_named("^" + harness.RECOVERY_TITLE + "$"), 20,
-                               "the recovery window to close")
+        with harness.App(folder=folder, env=env) as app:
+            answer_offer(app)
             # The clock value is back, stopped, on the taskbar.
             harness.wait_until(lambda: app.icon_name() == left["clock"] + " - Velorina", 20,
                                "the restored clock value")
             # Restored through the fields, the match is journaled again as the display shows it.
             restored = harness.wait_until(
-                lambda: (lambda j: j and j["written"] != left["written"] and j)(journal(state)),
+                lambda: (lambda j: j and not j["closed"] and j["written"] != left["written"] and j)(journal(state)),
                 20, "the restored match in the journal")
             assert (restored["home"]["score"], restored["guest"]["score"]) == (3, 2), restored
             assert (restored["period"], restored["kind"], restored["clock"]) == (2, 0, left["clock"]), restored
             assert not restored["running"] and not restored["closed"], restored
+            # Answered, the held match goes.
+            harness.wait_until(lambda: held(state) is None and not glob.glob(os.path.join(state, "Velorina", "*.held")),
+                               20, "the held match to go")
 
             # A clean end: the close question answered Yes marks the journal closed.
-            app.activate()
-            harness.key("alt+F4")
-            box = harness.wait_window_named(QUESTION)
-            harness.xdotool("windowactivate", "--sync", box)
-            harness.key("alt+a")  # Ano
-            harness.wait_until(lambda: not app.running(), 20, "the program to end")
+            close_with_yes(app)
         assert journal(state)["closed"], journal(state)
 
         with harness.App(folder=folder, env=env) as app:

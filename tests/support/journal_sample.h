@@ -30,3 +30,28 @@ inline JournalEntry sampleEntry()
     entry.written = QDateTime(QDate(2026, 12, 15), QTime(9, 50, 12, 345));
     return entry;
 }
+
+// A break counting down, left at 07:13.2 of 10:00.0 in the second period; the game counts
+// down too. Neither the kind nor the direction is the program's default.
+inline JournalEntry countingDownBreak()
+{
+    JournalEntry entry;
+    BoardState &b = entry.board;
+    b.home = { 2, 0, 1 };
+    b.guest = { 3, 2, 0 };
+    b.period = 2;
+    b.kind = TimeKind::Break;
+    b.clockFull = QStringLiteral("07:13.2");
+    b.clockText = QStringLiteral("07:13");
+    b.stopText = QStringLiteral("00:00.0");
+    b.countdown = true;
+    entry.records[Timeout] = { QStringLiteral("00:00.0"), QStringLiteral("01:00.0"),
+        QStringLiteral("01:00.0"), false };
+    entry.records[Hra]
+        = { QStringLiteral("20:00.0"), QStringLiteral("00:00.0"), QStringLiteral("20:00.0"), true };
+    entry.records[Prestavka]
+        = { QStringLiteral("10:00.0"), QStringLiteral("00:00.0"), QStringLiteral("10:00.0"), true };
+    entry.currentKind = Prestavka;
+    entry.written = QDateTime(QDate(2026, 12, 15), QTime(10, 5, 0, 0));
+    return entry;
+}

@@ -9,6 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
+Q_DECLARE_METATYPE(BoardSide)
+
 // The match journal: its text, its file beside no other, and when the keeper writes it.
 class TestJournal : public QObject
 {
@@ -18,12 +23,19 @@ private Q_SLOTS:
     void textRoundTrip();
     void badTextIsRefused_data();
     void badTextIsRefused();
+    void clockTexts_data();
+    void clockTexts();
+    void countersAreBroughtIntoRange_data();
+    void countersAreBroughtIntoRange();
     void folder_data();
     void folder();
     void oneFilePerSettingsFile();
     void writeAndReadBack();
     void noFileIsNone();
     void corruptFileIsRenamedAside();
+    void hugeFileIsBad();
+    void offerAtStartUp_data();
+    void offerAtStartUp();
     void unwritableFolderIsReportedOnce();
     void matchChangesAreWrittenAtOnce();
     void runningClockIsWrittenOnceASecond();
@@ -31,6 +43,7 @@ private Q_SLOTS:
     void closeMarksTheJournalClosed();
     void backgroundWritesLandInOrder();
     void failuresAreLoggedOnlyWhenAskedFor();
+    void failedWriteIsRetried();
 };
 
 namespace {
@@ -92,6 +105,89 @@ void TestJournal::badTextIsRefused_data()
         "\"written\": \"2026", "\"written\": \"x026");
     QTest::newRow("running as a number")
         << QByteArray(good).replace("\"running\": true", "\"running\": 1");
+    // A clock value is the match itself: one that the program cannot have written is not
+    // guessed at.
+    QTest::newRow("clock past 59 seconds")
+        << QByteArray(good).replace("\"clock\": \"00:42.7\"", "\"clock\": \"77:77.7\"");
+    QTest::newRow("clock without tenths")
+        << QByteArray(good).replace("\"clock\": \"00:42.7\"", "\"clock\": \"00:42\"");
+    QTest::newRow("stop not a time")
+        << QByteArray(good).replace("\"stop\": \"01:00.0\"", "\"stop\": \"konec\"");
+}
+
+void TestJournal::clockTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("zero") << "00:00.0" << true;
+    QTest::newRow("highest") << "99:59.9" << true;
+    QTest::newRow("seconds past 59") << "12:60.0" << false;
+    QTest::newRow("77:77.7") << "77:77.7" << false;
+    QTest::newRow("short") << "1:00.0" << false;
+    QTest::newRow("long") << "100:00.0" << false;
+    QTest::newRow("other separators") << "12.34:5" << false;
+    QTest::newRow("blank digit") << "12: 4.5" << false;
+    QTest::newRow("other script's digit") << QString::fromUtf8("12:3\u0664.5") << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestJournal::clockTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, written);
+    QCOMPARE(isWrittenClock(text), written);
+}
+
+void TestJournal::countersAreBroughtIntoRange_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<BoardSide>("home");
+    QTest::addColumn<BoardSide>("guest");
+    QTest::addColumn<int>("period");
+    const BoardSide home = sampleEntry().board.home; // 12, 3, 2
+    const BoardSide guest = sampleEntry().board.guest; // 7, 1, 9
+    QTest::newRow("in range") << QByteArray() << QByteArray() << home << guest << 3;
+    QTest::newRow("score 500 stays") << QByteArray("\"score\": 12") << QByteArray("\"score\": 500")
+                                     << BoardSide { 500, 3, 2 } << guest << 3;
+    QTest::newRow("negative score") << QByteArray("\"score\": 7") << QByteArray("\"score\": -3")
+                                    << home << BoardSide { 0, 1, 9 } << 3;
+    QTest::newRow("score past 999") << QByteArray("\"score\": 7") << QByteArray("\"score\": 123456")
+                                    << home << BoardSide { 999, 1, 9 } << 3;
+    QTest::newRow("period 77") << QByteArray("\"period\": 3") << QByteArray("\"period\": 77")
+                               << home << guest << 9;
+    QTest::newRow("negative period")
+        << QByteArray("\"period\": 3") << QByteArray("\"period\": -1") << home << guest << 0;
+    QTest::newRow("penalties 10") << QByteArray("\"penalties\": 3")
+                                  << QByteArray("\"penalties\": 10") << BoardSide { 12, 9, 2 }
+                                  << guest << 3;
+    QTest::newRow("timeouts 12") << QByteArray("\"timeouts\": 2") << QByteArray("\"timeouts\": 12")
+                                 << BoardSide { 12, 3, 9 } << guest << 3;
+    QTest::newRow("negative timeouts")
+        << QByteArray("\"timeouts\": 9") << QByteArray("\"timeouts\": -4") << home
+        << BoardSide { 7, 1, 0 } << 3;
+}
+
+void TestJournal::countersAreBroughtIntoRange()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(BoardSide, home);
+    QFETCH(BoardSide, guest);
+    QFETCH(int, period);
+    QByteArray text = journalText(sampleEntry());
+    if (!from.isEmpty()) {
+        QCOMPARE(text.count(from), 1);
+        text.replace(from, to);
+    }
+    const std::optional<JournalEntry> entry = journalEntry(text);
+    QVERIFY(entry);
+    QCOMPARE(entry->board.home, home);
+    QCOMPARE(entry->board.guest, guest);
+    QCOMPARE(entry->board.period, period);
+    // The rest is as written.
+    QCOMPARE(entry->board.clockFull, sampleEntry().board.clockFull);
+    QCOMPARE(entry->records, sampleEntry().records);
 }
 
 void TestJournal::badTextIsRefused()
@@ -171,6 +267,114 @@ void TestJournal::corruptFileIsRenamedAside()
     QCOMPARE(journal.read(entry), MatchJournal::ReadResult::None);
     QCOMPARE(journal.write(sampleEntry()), QString());
     QCOMPARE(journal.read(entry), MatchJournal::ReadResult::Found);
+}
+
+void TestJournal::hugeFileIsBad()
+{
+    QTemporaryDir dir;
+    MatchJournal journal(dir.path());
+    journal.setSettingsFile(QStringLiteral("/hala/velorina.ini"));
+    QFile file(journal.path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // A journal followed by a great deal of blank space is still no journal.
+    file.write(journalText(sampleEntry()) + QByteArray(2 << 20, ' '));
+    file.close();
+    JournalEntry entry;
+    QCOMPARE(journal.read(entry), MatchJournal::ReadResult::Bad);
+    QVERIFY(QFile::exists(journal.path() + QStringLiteral(".bad")));
+}
+
+namespace {
+
+// A match told apart by its home score.
+JournalEntry matchScoring(int home, bool closed, int minute)
+{
+    JournalEntry entry = sampleEntry();
+    entry.board.home.score = home;
+    entry.closed = closed;
+    entry.written = entry.written.addSecs(60 * minute);
+    return entry;
+}
+
+void writeFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+} // namespace
+
+// What an unclean end leaves to offer. The journal is the last match's; the held file, the
+// match a former start offered and nobody answered. Home scores tell them apart: 1 is the
+// journal's, 2 the held one's.
+void TestJournal::offerAtStartUp_data()
+{
+    QTest::addColumn<QString>("last"); // none, closed, open
+    QTest::addColumn<QString>("held"); // none, open, bad
+    QTest::addColumn<int>("offered"); // the home score of the match offered, 0 for none
+    QTest::addColumn<bool>("olderAside");
+    QTest::newRow("first start") << "none"
+                                 << "none" << 0 << false;
+    QTest::newRow("clean end") << "closed"
+                               << "none" << 0 << false;
+    QTest::newRow("crash") << "open"
+                           << "none" << 1 << false;
+    QTest::newRow("closed while offered") << "closed"
+                                          << "open" << 2 << false;
+    QTest::newRow("held alone") << "none"
+                                << "open" << 2 << false;
+    QTest::newRow("crash while offered") << "open"
+                                         << "open" << 1 << true;
+    QTest::newRow("held file bad") << "open"
+                                   << "bad" << 1 << false;
+}
+
+void TestJournal::offerAtStartUp()
+{
+    QFETCH(QString, last);
+    QFETCH(QString, held);
+    QFETCH(int, offered);
+    QFETCH(bool, olderAside);
+    QTemporaryDir dir;
+    MatchJournal journal(dir.path());
+    journal.setSettingsFile(QStringLiteral("/hala/velorina.ini"));
+    if (last != QStringLiteral("none"))
+        QCOMPARE(journal.write(matchScoring(1, last == QStringLiteral("closed"), 10)), QString());
+    const QByteArray heldText = held == QStringLiteral("bad")
+        ? QByteArray("{\"format\": 1")
+        : journalText(matchScoring(2, false, 0));
+    if (held != QStringLiteral("none"))
+        writeFile(journal.heldPath(), heldText);
+
+    const std::optional<MatchJournal::Offer> offer = journal.takeOffer();
+    if (offered == 0) {
+        QVERIFY(!offer);
+        QVERIFY(!QFile::exists(journal.heldPath()));
+        // A clean end's journal stays for the new match to replace.
+        QCOMPARE(QFile::exists(journal.path()), last == QStringLiteral("closed"));
+        return;
+    }
+    QVERIFY(offer);
+    QCOMPARE(offer->entry.board.home.score, offered);
+    QVERIFY(offer->held);
+    // The offered match waits in the held file; the journal is free for the new match.
+    QCOMPARE(journalEntry(readAll(journal.heldPath())), std::optional(offer->entry));
+    QCOMPARE(QFile::exists(journal.path()), last == QStringLiteral("closed"));
+    QCOMPARE(!offer->olderAside.isEmpty(), olderAside);
+    if (olderAside) {
+        // Never lost without a word: the older match is kept under its own date.
+        QVERIFY(offer->olderAside.endsWith(QStringLiteral(".older-20261215-095012")));
+        QCOMPARE(readAll(offer->olderAside), heldText);
+    }
+    if (held == QStringLiteral("bad"))
+        QCOMPARE(readAll(journal.heldPath() + QStringLiteral(".bad")), heldText);
+
+    // Answered, the held match goes; nothing is offered again.
+    journal.dropHeld();
+    QVERIFY(!QFile::exists(journal.heldPath()));
+    if (last != QStringLiteral("open"))
+        QVERIFY(!journal.takeOffer());
 }
 
 void TestJournal::unwritableFolderIsReportedOnce()
@@ -333,6 +537,78 @@ void TestJournal::failuresAreLoggedOnlyWhenAskedFor()
     QCOMPARE(logged.size(), 1);
     QVERIFY(logged.first().startsWith(QStringLiteral("velorina.journal: journal not written:")));
     QVERIFY(logged.first().contains(journal.path()));
+}
+
+namespace {
+
+// Files of this process may grow to `bytes` and no further: a write past it fails with EFBIG
+// as on a full disk, instead of raising SIGXFSZ.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() { lift(); }
+    bool set() const { return m_set; }
+    void lift()
+    {
+        if (m_set)
+            setrlimit(RLIMIT_FSIZE, &m_before);
+        m_set = false;
+    }
+
+private:
+    rlimit m_before {};
+    bool m_set = false;
+};
+
+} // namespace
+
+void TestJournal::failedWriteIsRetried()
+{
+    Kept kept;
+    kept.keeper.setWritesInBackground(true);
+    kept.keeper.start();
+    QSignalSpy written(&kept.keeper, &JournalKeeper::written);
+    FileSizeLimit full(64);
+    QVERIFY(full.set());
+    kept.board.update([](BoardState &s) { s.home.score = 5; });
+    QVERIFY(written.wait(5000));
+    QCOMPARE(written.last().first().toBool(), false);
+    QVERIFY(kept.keeper.retrying());
+    QCOMPARE(kept.keeper.retryDelayMs(), JournalKeeper::RetryFirstMs);
+    QVERIFY(!QFile::exists(kept.journal.path()));
+
+    // Nothing changes on the board, yet it is tried again, less often while the disk is full.
+    QVERIFY(written.wait(JournalKeeper::RetryFirstMs + 5000));
+    QCOMPARE(written.last().first().toBool(), false);
+    QCOMPARE(kept.keeper.retryDelayMs(), 2 * JournalKeeper::RetryFirstMs);
+
+    // Room again: the next try writes the match, and the tries stop.
+    full.lift();
+    QSignalSpy upToDate(&kept.keeper, &JournalKeeper::upToDate);
+    QVERIFY(upToDate.wait(2 * JournalKeeper::RetryFirstMs + 5000));
+    QCOMPARE(written.last().first().toBool(), true);
+    QCOMPARE(kept.onDisk()->board.home.score, 5);
+    QVERIFY(!kept.keeper.retrying());
+    QCOMPARE(kept.reports.size(), 1);
+
+    // A new failure after a success starts again from the shortest pause.
+    FileSizeLimit fullAgain(64);
+    kept.board.update([](BoardState &s) { s.home.score = 6; });
+    QVERIFY(written.wait(5000));
+    QCOMPARE(written.last().first().toBool(), false);
+    QCOMPARE(kept.keeper.retryDelayMs(), JournalKeeper::RetryFirstMs);
+    fullAgain.lift();
+    kept.keeper.close();
+    QVERIFY(!kept.keeper.retrying());
+    QCOMPARE(kept.onDisk()->board.home.score, 6);
 }
 
 QTEST_GUILESS_MAIN(TestJournal)

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(JournalEntry)
+Q_DECLARE_METATYPE(BoardSide)
+
 // The window with a journal: what it writes, the recovery window an unclean end leaves, and
 // what Obnovit and Zahodit do.
 class TestFormJournal : public QObject
@@ -23,7 +26,13 @@ private Q_SLOTS:
     void interruptedMatchIsOffered();
     void restoreGoesThroughTheFields();
     void restoreStopsARunningClock();
-    void discardClosesTheJournal();
+    void restoreBringsBackKindAndDirection_data();
+    void restoreBringsBackKindAndDirection();
+    void handEditedJournal_data();
+    void handEditedJournal();
+    void discardDropsTheHeldMatch();
+    void closingWithTheOfferOpenKeepsIt();
+    void crashWhileOfferedLosesNothing();
     void closedJournalOffersNothing();
     void badJournalIsSetAside();
     void cleanCloseMarksTheJournalClosed();
@@ -44,12 +53,39 @@ struct Journaled
         journal.setSettingsFile(dir.path() + QStringLiteral("/velorina.ini"));
         QCOMPARE(journal.write(entry), QString());
     }
-    std::optional<JournalEntry> onDisk() const
+    std::optional<JournalEntry> onDisk() const { return readEntry(journal.path()); }
+    std::optional<JournalEntry> held() const { return readEntry(journal.heldPath()); }
+    static std::optional<JournalEntry> readEntry(const QString &path)
     {
-        QFile file(journal.path());
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return std::nullopt;
         return journalEntry(file.readAll());
+    }
+    // The interrupted match offered, and a guest's goal played meanwhile, journaled.
+    THlavniForm &offeredAndPlayed()
+    {
+        writeJournal(sampleEntry());
+        THlavniForm &form = fixture.create();
+        QSignalSpy written(form.journalKeeper(), &JournalKeeper::written);
+        form.runAction(BoardAction::GuestScoreUp);
+        [&] { QVERIFY(written.wait(5000)); }();
+        return form;
+    }
+    // What a crash leaves: the journal as last written, and no clean end.
+    void crash()
+    {
+        // The writes already under way end before the window goes.
+        fixture.form->journalKeeper()->flush();
+        fixture.form.reset();
+    }
+    void closeWithYes()
+    {
+        fixture.messages.answers.enqueue(MessageBoxResult::Yes);
+        QCloseEvent close;
+        QApplication::sendEvent(fixture.form.get(), &close);
+        QVERIFY(close.isAccepted());
+        fixture.form.reset();
     }
 };
 
@@ -88,14 +124,21 @@ void TestFormJournal::interruptedMatchIsOffered()
     QVERIFY(recovery->restoreButton()->isDefault());
     QVERIFY(!recovery->isModal());
     QVERIFY(recovery->testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(recovery->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     for (const char *part :
         { "Domácí 12 : 7 Hosté", "Část utkání: 3", "Timeout: 00:42.7", "15. 12. 2026 9:50:12" })
         QVERIFY2(recovery->summary().contains(QString::fromUtf8(part)), part);
-    // Until the operator chooses, the journal is left as it was.
-    QVERIFY(!form.journalKeeper()->keeping());
+    QVERIFY(!recovery->summary().contains(QStringLiteral("Starší")));
+    // Until the operator chooses, the found match is held in a file of its own, and the
+    // match played meanwhile is journaled as usual.
+    QVERIFY(*j.held() == interrupted());
+    QVERIFY(form.journalKeeper()->keeping());
+    QSignalSpy written(form.journalKeeper(), &JournalKeeper::written);
     form.runAction(BoardAction::HomeScoreUp);
-    QTest::qWait(50);
-    QVERIFY(*j.onDisk() == interrupted());
+    QVERIFY(written.wait(5000));
+    QCOMPARE(j.onDisk()->board.home.score, 1);
+    QVERIFY(!j.onDisk()->closed);
+    QVERIFY(*j.held() == interrupted());
 
     form.show();
     QTRY_VERIFY(recovery->isVisible());
@@ -137,6 +180,8 @@ void TestFormJournal::restoreGoesThroughTheFields()
     QCOMPARE(j.onDisk()->board.guest.score, 7);
     QVERIFY(!j.onDisk()->closed);
     QVERIFY(!form.recoveryWindow()->isVisible());
+    // The journal holds the match now: the held copy goes.
+    QVERIFY(!QFile::exists(j.journal.heldPath()));
 
     // When the timeout ends, the game comes back as the journal kept it.
     form.MaskEditStartCas->setFieldText(QStringLiteral("00:59.9"));
@@ -159,20 +204,176 @@ void TestFormJournal::restoreStopsARunningClock()
     QCOMPARE(form.StartStop->text(), QStringLiteral("START"));
 }
 
-void TestFormJournal::discardClosesTheJournal()
+void TestFormJournal::restoreBringsBackKindAndDirection_data()
+{
+    QTest::addColumn<JournalEntry>("entry");
+    QTest::addColumn<QString>("afterASecond");
+    QTest::addColumn<QString>("gameShown"); // once the kind is switched to the game
+    QTest::newRow("timeout counting up") << interrupted() << "00:43.7"
+                                         << "12:34.5";
+    QTest::newRow("break counting down") << countingDownBreak() << "07:12.2"
+                                         << "20:00.0";
+    // Written between the selector's change and its handler: the fields held the break.
+    JournalEntry between = countingDownBreak();
+    between.board.kind = TimeKind::Game;
+    QTest::newRow("fields held the break") << between << "07:12.2"
+                                           << "20:00.0";
+}
+
+void TestFormJournal::restoreBringsBackKindAndDirection()
+{
+    QFETCH(JournalEntry, entry);
+    QFETCH(QString, afterASecond);
+    QFETCH(QString, gameShown);
+    Journaled j;
+    j.writeJournal(entry);
+    THlavniForm &form = createClockForm(j.fixture);
+    const QString kind = QStringList { QStringLiteral("Timeout"), QStringLiteral("Hra"),
+        QString::fromUtf8("Přestávka") }[entry.currentKind];
+    QVERIFY(form.recoveryWindow()->summary().contains(
+        kind + QStringLiteral(": ") + entry.board.clockFull));
+    form.recoveryWindow()->restoreButton()->click();
+
+    QCOMPARE(form.ComboBoxTypCasu->currentIndex(), entry.currentKind);
+    QCOMPARE(form.AktualniTyp, entry.currentKind);
+    QCOMPARE(form.board()->state().kind, TimeKind(entry.currentKind));
+    QCOMPARE(form.Pozpatku->isChecked(), entry.board.countdown);
+    QCOMPARE(form.MaskEditStartCas->fieldText(), entry.board.clockFull);
+    // The clock goes on in the direction it had.
+    form.StartStopClick();
+    tickAt(j.fixture, 1000);
+    form.StartStopClick();
+    QCOMPARE(form.MaskEditStartCas->fieldText(), afterASecond);
+
+    // Leaving the kind keeps what the fields held in that kind's own record.
+    form.ComboBoxTypCasu->setCurrentIndex(Hra);
+    form.ComboBoxTypCasuChange();
+    const ZaznamTypu *records[] = { &form.ZaznamTimeout, &form.ZaznamHra, &form.ZaznamPrestavka };
+    const ZaznamTypu &left = *records[entry.currentKind];
+    QCOMPARE(left.Start, afterASecond);
+    QCOMPARE(left.Pozpatku, entry.board.countdown);
+    QCOMPARE(form.MaskEditStartCas->fieldText(), gameShown);
+    QCOMPARE(form.Pozpatku->isChecked(), entry.records[Hra].Pozpatku);
+}
+
+// A journal changed by hand: what the window offers is what Obnovit brings back.
+void TestFormJournal::handEditedJournal_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("shown"); // in the summary; empty when nothing is offered
+    QTest::addColumn<BoardSide>("home");
+    QTest::newRow("negative score")
+        << QByteArray("\"score\": 12") << QByteArray("\"score\": -3")
+        << QString::fromUtf8("Domácí 0 : 7 Hosté") << BoardSide { 0, 3, 2 };
+    QTest::newRow("score 500") << QByteArray("\"score\": 12") << QByteArray("\"score\": 500")
+                               << QString::fromUtf8("Domácí 500 : 7 Hosté")
+                               << BoardSide { 500, 3, 2 };
+    QTest::newRow("period 77") << QByteArray("\"period\": 3") << QByteArray("\"period\": 77")
+                               << QString::fromUtf8("Část utkání: 9") << BoardSide { 12, 3, 2 };
+    QTest::newRow("timeouts 12") << QByteArray("\"timeouts\": 2") << QByteArray("\"timeouts\": 12")
+                                 << QString::fromUtf8("Domácí 12 : 7 Hosté")
+                                 << BoardSide { 12, 3, 9 };
+    QTest::newRow("clock 77:77.7")
+        << QByteArray("\"clock\": \"00:42.7\"") << QByteArray("\"clock\": \"77:77.7\"") << QString()
+        << BoardSide {};
+}
+
+void TestFormJournal::handEditedJournal()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, shown);
+    QFETCH(BoardSide, home);
+    Journaled j;
+    j.writeJournal(interrupted());
+    QFile file(j.journal.path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    QCOMPARE(text.count(from), 1);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.replace(from, to));
+    file.close();
+
+    THlavniForm &form = j.fixture.create();
+    if (shown.isEmpty()) {
+        // Not guessed at: set aside, and the new match is journaled.
+        QVERIFY(!form.recoveryWindow());
+        QVERIFY(QFile::exists(j.journal.path() + QStringLiteral(".bad")));
+        QVERIFY(form.journalKeeper()->keeping());
+        return;
+    }
+    QVERIFY2(form.recoveryWindow()->summary().contains(shown),
+        qPrintable(form.recoveryWindow()->summary()));
+    form.recoveryWindow()->restoreButton()->click();
+    QCOMPARE(form.board()->state().home, home);
+    QCOMPARE(form.SpinEditTimeoutyDomaci->value(), home.timeouts);
+}
+
+void TestFormJournal::discardDropsTheHeldMatch()
+{
+    Journaled j;
+    THlavniForm &form = j.offeredAndPlayed();
+    QVERIFY(j.onDisk());
+    QSignalSpy written(form.journalKeeper(), &JournalKeeper::written);
+    form.recoveryWindow()->discardButton()->click();
+    QVERIFY(!QFile::exists(j.journal.heldPath()));
+    // The match played meanwhile goes on, journaled.
+    QCOMPARE(form.board()->state().guest.score, 1);
+    QVERIFY(form.journalKeeper()->keeping());
+    form.runAction(BoardAction::HomeScoreUp);
+    QVERIFY(written.wait(5000));
+    QCOMPARE(j.onDisk()->board.home.score, 1);
+    QCOMPARE(j.onDisk()->board.guest.score, 1);
+    QVERIFY(!j.onDisk()->closed);
+    // Nothing is offered after a crash now but the new match.
+    j.crash();
+    THlavniForm &next = j.fixture.create();
+    QVERIFY(next.recoveryWindow());
+    QVERIFY(next.recoveryWindow()->summary().contains(QString::fromUtf8("Domácí 1 : 1 Hosté")));
+}
+
+void TestFormJournal::closingWithTheOfferOpenKeepsIt()
 {
     Journaled j;
     j.writeJournal(interrupted());
     THlavniForm &form = j.fixture.create();
-    form.recoveryWindow()->discardButton()->click();
-    QVERIFY(j.onDisk()->closed);
-    QCOMPARE(form.board()->state().home.score, 0);
-    QVERIFY(form.journalKeeper()->keeping());
-    QSignalSpy written(form.journalKeeper(), &JournalKeeper::written);
+    form.show();
+    QTRY_VERIFY(form.recoveryWindow()->isVisible());
     form.runAction(BoardAction::HomeScoreUp);
-    QVERIFY(written.wait(5000));
+    j.closeWithYes();
+    // The new match ended cleanly; the offer was not answered and comes again.
+    QVERIFY(j.onDisk()->closed);
     QCOMPARE(j.onDisk()->board.home.score, 1);
-    QVERIFY(!j.onDisk()->closed);
+    QVERIFY(*j.held() == interrupted());
+    THlavniForm &next = j.fixture.create();
+    QVERIFY(next.recoveryWindow());
+    QVERIFY(next.recoveryWindow()->summary().contains(QString::fromUtf8("Domácí 12 : 7 Hosté")));
+    next.recoveryWindow()->restoreButton()->click();
+    QCOMPARE(next.board()->state().home.score, 12);
+    QVERIFY(!QFile::exists(j.journal.heldPath()));
+}
+
+void TestFormJournal::crashWhileOfferedLosesNothing()
+{
+    Journaled j;
+    j.offeredAndPlayed();
+    QCOMPARE(j.onDisk()->board.guest.score, 1);
+    j.crash();
+
+    // The newer match is offered; the older, still unanswered, is kept and named.
+    THlavniForm &next = j.fixture.create();
+    RecoveryWindow *recovery = next.recoveryWindow();
+    QVERIFY(recovery);
+    QVERIFY(recovery->summary().contains(QString::fromUtf8("Domácí 0 : 1 Hosté")));
+    const QString aside = j.journal.path() + QStringLiteral(".older-20261215-095012");
+    QVERIFY2(recovery->summary().contains(aside), qPrintable(recovery->summary()));
+    QVERIFY(Journaled::readEntry(aside) == interrupted());
+    QCOMPARE(j.held()->board.guest.score, 1);
+    recovery->restoreButton()->click();
+    QCOMPARE(next.board()->state().guest.score, 1);
+    QCOMPARE(next.board()->state().home.score, 0);
 }
 
 void TestFormJournal::closedJournalOffersNothing()
