@@ -81,10 +81,10 @@ struct Journaled
     }
     void closeWithYes()
     {
+        // A real close; the program's end then closes every window left, as quitting does.
         fixture.messages.answers.enqueue(MessageBoxResult::Yes);
-        QCloseEvent close;
-        QApplication::sendEvent(fixture.form.get(), &close);
-        QVERIFY(close.isAccepted());
+        QVERIFY(fixture.form->close());
+        QApplication::closeAllWindows();
         fixture.form.reset();
     }
 };
