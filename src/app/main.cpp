@@ -90,14 +90,14 @@ int main(int argc, char *argv[])
     window.show();
 
     // The hall's board, opened after the main window so that the keyboard stays there.
-    BoardScreens boards(window.board(), window.CestaINI);
+    BoardScreens boards(window.board(), window.CestaINI, journal.folder());
     boards.attachMenu(window.PanelSkoreCas);
     const QString boardError = boards.start(commandLine.boardScreen);
     if (!boardError.isEmpty())
         std::fprintf(stderr, "velorina: %s\n", qPrintable(boardError));
 
     // The feed for browsers, streaming programs and the phone remote; its line in the menu.
-    const ProgramFeed feed(window.CestaINI, commandLine, services.board, &window);
+    const ProgramFeed feed(window.CestaINI, journal.folder(), commandLine, services.board, &window);
     if (!feed.menuText().isEmpty())
         boards.setMenuNotes({ feed.menuText() });
     return app.exec();

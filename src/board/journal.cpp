@@ -3,11 +3,10 @@
 #include "clock/clock_text.h"
 #include "scoreboard/counters.h"
 #include "settings/ini_file.h"
+#include "settings/state_files.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -185,19 +184,12 @@ std::optional<JournalEntry> journalEntry(const QByteArray &text)
 
 QString journalFolder(const QString &xdgStateHome, const QString &home)
 {
-    const QString base = !xdgStateHome.isEmpty() && QDir::isAbsolutePath(xdgStateHome)
-        ? xdgStateHome
-        : home + QStringLiteral("/.local/state");
-    return QDir::cleanPath(base + QStringLiteral("/Velorina"));
+    return stateFolder(xdgStateHome, home);
 }
 
 QString journalFileName(const QString &settingsPath)
 {
-    const QString full = QFileInfo(settingsPath).absoluteFilePath();
-    const QByteArray hash
-        = QCryptographicHash::hash(full.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    return QFileInfo(full).completeBaseName() + QLatin1Char('-') + QString::fromLatin1(hash)
-        + QStringLiteral(".journal");
+    return stateFileName(settingsPath, QStringLiteral("journal"));
 }
 
 MatchJournal::MatchJournal(QString folder)

@@ -1,10 +1,9 @@
 #include "feed/feed_settings.h"
 
-#include "clock/error.h"
 #include "feed/pin_guard.h"
 #include "settings/command_line.h"
 #include "settings/ini_file.h"
-#include "settings/settings_path.h"
+#include "settings/state_files.h"
 
 #include <QNetworkInterface>
 
@@ -12,7 +11,8 @@ namespace {
 const QString kSection = QStringLiteral("Prenos");
 }
 
-FeedSettings readFeedSettings(IniFile &ini, const CommandLine &commandLine)
+FeedSettings readFeedSettings(
+    const IniFile &ini, const StateFile &pinFile, const CommandLine &commandLine)
 {
     FeedSettings settings;
     settings.enabled = ini.readInteger(kSection, QStringLiteral("Zapnuto"), 1) != 0;
@@ -42,20 +42,26 @@ FeedSettings readFeedSettings(IniFile &ini, const CommandLine &commandLine)
     if (commandLine.feedOff)
         settings.enabled = false;
 
-    settings.pin = ini.readString(kSection, QStringLiteral("Pin"), QString());
-    if (settings.enabled && !PinGuard::wellFormed(settings.pin)) {
-        settings.pin = PinGuard::randomPin();
-        // A missing settings file is left missing: the caption says so and the first save
-        // makes it. The PIN then holds for this run, and is kept from the first start that
-        // finds the file.
-        if (!settingsFileExists(ini.path()))
-            return settings;
-        try {
-            ini.writeString(kSection, QStringLiteral("Pin"), settings.pin);
-        } catch (const Error &error) {
-            settings.warnings << error.message() + QStringLiteral("; the PIN holds for this run");
-        }
+    if (!settings.enabled)
+        return settings;
+    const QString written = ini.readString(kSection, QStringLiteral("Pin"), QString());
+    if (PinGuard::wellFormed(written)) {
+        settings.pin = written;
+        return settings;
     }
+    if (!written.isEmpty())
+        settings.warnings << QStringLiteral("[Prenos] Pin=%1 is no PIN of six digits; using the "
+                                            "program's own")
+                                 .arg(written);
+    const std::optional<QByteArray> kept = pinFile.read();
+    settings.pin = kept ? QString::fromLatin1(kept->trimmed()) : QString();
+    if (PinGuard::wellFormed(settings.pin))
+        return settings;
+    settings.pin = PinGuard::randomPin();
+    const QString failure = pinFile.write(settings.pin.toLatin1() + '\n', FileAccess::OwnerOnly);
+    if (!failure.isEmpty())
+        settings.warnings
+            << QStringLiteral("%1: %2; the PIN holds for this run").arg(pinFile.path(), failure);
     return settings;
 }
 

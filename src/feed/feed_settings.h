@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class IniFile;
+class StateFile;
 struct CommandLine;
 
 // Where and whether the feed listens, and its PIN: the settings file's [Prenos] section,
@@ -20,11 +21,12 @@ struct FeedSettings
     QStringList warnings; // one line for each value that could not be used
 };
 
-// Reads [Prenos] Port=, Adresa=, Zapnuto= and Pin=. A missing or malformed PIN is replaced by
-// a fresh random one, written back as Pin= (the only key the program writes there) when the
-// feed is on and the settings file exists. A file that cannot be written, or none, keeps
-// the new PIN for this run.
-FeedSettings readFeedSettings(IniFile &ini, const CommandLine &commandLine);
+// Reads [Prenos] Port=, Adresa=, Zapnuto= and Pin=; the program writes none of them. The PIN
+// is the operator's Pin= when it is one, else the one the program keeps in `pinFile`, else a
+// fresh random one, kept there for the owner's eyes only. A PIN that cannot be kept holds
+// for this run. With the feed off nothing is made or kept.
+FeedSettings readFeedSettings(
+    const IniFile &ini, const StateFile &pinFile, const CommandLine &commandLine);
 
 // The address a phone on the same network types: the listening address itself, or for a
 // server on every interface the machine's first address that is not loopback.

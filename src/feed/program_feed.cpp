@@ -3,14 +3,15 @@
 #include "feed/feed_server.h"
 #include "settings/command_line.h"
 #include "settings/ini_file.h"
+#include "settings/state_files.h"
 
 #include <cstdio>
 
-ProgramFeed::ProgramFeed(const QString &settingsPath, const CommandLine &commandLine,
-    BoardPublisher *board, ActionTarget *actions)
+ProgramFeed::ProgramFeed(const QString &settingsPath, const QString &stateFolder,
+    const CommandLine &commandLine, BoardPublisher *board, ActionTarget *actions)
 {
-    IniFile ini(settingsPath);
-    m_settings = readFeedSettings(ini, commandLine);
+    m_settings = readFeedSettings(IniFile(settingsPath),
+        StateFile(stateFolder, settingsPath, QStringLiteral("pin")), commandLine);
     for (const QString &warning : std::as_const(m_settings.warnings))
         std::fprintf(stderr, "velorina: %s\n", qPrintable(warning));
     if (!m_settings.enabled)

@@ -11,14 +11,14 @@ class BoardPublisher;
 class FeedServer;
 struct CommandLine;
 
-// The feed as the program runs it: settings read, the PIN made when there is none, the
-// server listening. A port that is taken, or any other failure to listen, leaves the
-// program without the feed; it is said once on standard error and in the context menu.
+// The feed as the program runs it: settings read, the PIN made when there is none (and kept
+// in the state folder), the server listening. A port that is taken, or any other failure to listen,
+// leaves the program without the feed; it is said once on standard error and in the context menu.
 class ProgramFeed
 {
 public:
-    ProgramFeed(const QString &settingsPath, const CommandLine &commandLine, BoardPublisher *board,
-        ActionTarget *actions);
+    ProgramFeed(const QString &settingsPath, const QString &stateFolder,
+        const CommandLine &commandLine, BoardPublisher *board, ActionTarget *actions);
     ~ProgramFeed();
 
     const FeedSettings &settings() const { return m_settings; }

@@ -357,9 +357,11 @@ int IniFile::readInteger(const QString &section, const QString &key, int default
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    const QFileInfo info(m_path);
-    // A link is followed, so that the file it leads to is replaced and the link stays.
-    const QString target = info.isSymLink() ? info.symLinkTarget() : m_path;
+    // Links are followed to the end, so that the file they lead to is replaced and each link
+    // stays a link.
+    const QString target = linkedFile(m_path);
+    if (target.isEmpty())
+        refuse(ELOOP);
     const QFileInfo targetInfo(target);
     const bool exists = targetInfo.exists();
     if (targetInfo.isDir() || (exists && !isWritablePath(target))
@@ -444,11 +446,30 @@ IniFile::Replaced IniFile::replace(
     return { step(WriteStep::SyncFolder, [&] { return syncFolder(info.absolutePath()); }), true };
 }
 
-QString IniFile::replaceWhole(const QString &path, const QByteArray &bytes, const WriteSteps *steps)
+QString IniFile::linkedFile(const QString &path)
+{
+    // As many links as the system itself follows before it gives up with ELOOP.
+    constexpr int kMostLinks = 40;
+    QString at = path;
+    for (int i = 0; i <= kMostLinks; ++i) {
+        const QFileInfo info(at);
+        if (!info.isSymLink())
+            return at;
+        // The target comes back absolute, a relative one taken from the link's own folder.
+        at = info.symLinkTarget();
+    }
+    return QString();
+}
+
+QString IniFile::replaceWhole(
+    const QString &path, const QByteArray &bytes, const WriteSteps *steps, FileAccess access)
 {
     const IniFile file(path, steps);
     const bool exists = QFileInfo::exists(path);
-    const std::optional<unsigned> mode = exists ? modeOf(path) : std::optional(newFileMode());
+    // A temporary file is made 0600; one for the owner alone stays so all the way.
+    std::optional<unsigned> mode = 0600u;
+    if (access == FileAccess::Shared)
+        mode = exists ? modeOf(path) : std::optional(newFileMode());
     const Replaced replaced = file.replace(path, bytes, mode);
     // A failure after the rename (the folder's flush) leaves the new file in place, which is
     // what the caller asked for; it is reported all the same.

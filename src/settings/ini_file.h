@@ -20,6 +20,11 @@ public:
     virtual int run(WriteStep step, const std::function<int()> &action) const;
 };
 
+// Who may read a file that is written whole: whoever the folder and the umask let (an
+// existing file keeps its permissions), or the owner alone (0600), from the file's first
+// byte on.
+enum class FileAccess { Shared, OwnerOnly };
+
 // One settings file in the INI format, addressed by its path. Nothing is held open: every
 // read goes to the file and every write replaces it as a whole.
 //
@@ -63,10 +68,15 @@ public:
         const QByteArray &key, const QByteArray &value);
 
     // Puts `bytes` in place of the file at `path` with the same checked, atomic steps as a
-    // settings write (an existing file keeps its permissions). Gives an empty text when it
-    // succeeded, else the system's reason; the old file then stays as it was.
-    static QString replaceWhole(
-        const QString &path, const QByteArray &bytes, const WriteSteps *steps = nullptr);
+    // settings write. Gives an empty text when it succeeded, else the system's reason; the
+    // old file then stays as it was.
+    static QString replaceWhole(const QString &path, const QByteArray &bytes,
+        const WriteSteps *steps = nullptr, FileAccess access = FileAccess::Shared);
+
+    // The file a path ends at after every link on the way (a link may lead to a link, by a
+    // relative or an absolute path); the path itself when it is no link. A link to a file
+    // that is not there yet ends at that file. Empty when the links go round in a circle.
+    static QString linkedFile(const QString &path);
 
 private:
     [[noreturn]] void refuse(int error = 0) const;

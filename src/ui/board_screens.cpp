@@ -1,9 +1,8 @@
 #include "ui/board_screens.h"
 
-#include "clock/error.h"
 #include "settings/command_line.h"
 #include "settings/ini_file.h"
-#include "settings/settings_path.h"
+#include "settings/text_forms.h"
 #include "ui/board_window.h"
 
 #include <QClipboard>
@@ -15,11 +14,11 @@
 
 #include <cstdio>
 
-const QString BoardScreens::kSection = QStringLiteral("Tabule");
-const QString BoardScreens::kMonitorKey = QStringLiteral("Monitor");
-const QString BoardScreens::kShowKey = QStringLiteral("Zobrazit");
-
 namespace {
+
+const QString kSection = QStringLiteral("Tabule");
+const QString kMonitorKey = QStringLiteral("Monitor");
+const QString kShowKey = QStringLiteral("Zobrazit");
 
 QScreen *screenNamed(const QString &name)
 {
@@ -44,10 +43,12 @@ QString monitorEntry(int number, const QScreen *screen)
 
 } // namespace
 
-BoardScreens::BoardScreens(BoardPublisher *publisher, const QString &settingsPath, QObject *parent)
+BoardScreens::BoardScreens(BoardPublisher *publisher, const QString &settingsPath,
+    const QString &stateFolder, QObject *parent)
     : QObject(parent)
     , m_publisher(publisher)
     , m_settingsPath(settingsPath)
+    , m_remembered(stateFolder, settingsPath, QStringLiteral("board"))
 {
     connect(qGuiApp, &QGuiApplication::screenAdded, this, &BoardScreens::screenAdded);
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &BoardScreens::screenRemoved);
@@ -115,10 +116,16 @@ QString BoardScreens::start(const std::optional<QString> &option)
         show(screens.at(index));
         return {};
     }
-    const IniFile ini(m_settingsPath);
-    if (ini.readInteger(kSection, kShowKey, 0) != 1)
+    // Each key the operator wrote into the settings file wins over what was remembered.
+    const QByteArray kept = m_remembered.read().value_or(QByteArray());
+    const auto value = [&kept, ini = IniFile(m_settingsPath)](const QString &key) {
+        const std::optional<QByteArray> remembered
+            = IniFile::valueIn(kept, kSection.toUtf8(), key.toUtf8());
+        return ini.readString(kSection, key, QString::fromUtf8(remembered.value_or(QByteArray())));
+    };
+    if (integerFromText(value(kShowKey)) != 1)
         return {};
-    if (QScreen *remembered = screenNamed(ini.readString(kSection, kMonitorKey, QString())))
+    if (QScreen *remembered = screenNamed(value(kMonitorKey)))
         show(remembered);
     return {};
 }
@@ -163,17 +170,17 @@ void BoardScreens::hide()
 
 void BoardScreens::remember(const QString &monitor, bool shown)
 {
-    // The board is up or down whatever happens to the file: a settings file that cannot be
+    // The board is up or down whatever happens to the file: a state folder that cannot be
     // written costs only the memory of this choice, and says so.
-    try {
-        prepareSettingsFolder(m_settingsPath);
-        IniFile ini(m_settingsPath);
-        if (!monitor.isEmpty())
-            ini.writeString(kSection, kMonitorKey, monitor);
-        ini.writeInteger(kSection, kShowKey, shown ? 1 : 0);
-    } catch (const Error &error) {
-        std::fprintf(stderr, "velorina: [Tabule]: %s\n", qPrintable(error.message()));
-    }
+    QByteArray content = m_remembered.read().value_or(QByteArray());
+    if (!monitor.isEmpty())
+        content = IniFile::withValue(
+            content, kSection.toUtf8(), kMonitorKey.toUtf8(), monitor.toUtf8());
+    content = IniFile::withValue(
+        content, kSection.toUtf8(), kShowKey.toUtf8(), shown ? QByteArray("1") : QByteArray("0"));
+    if (const QString failure = m_remembered.write(content); !failure.isEmpty())
+        std::fprintf(
+            stderr, "velorina: %s: %s\n", qPrintable(m_remembered.path()), qPrintable(failure));
 }
 
 void BoardScreens::screenRemoved(QScreen *screen)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "settings/state_files.h"
 #include <QObject>
 #include <QPointer>
+
 #include <QString>
 #include <QStringList>
 
@@ -17,13 +19,15 @@ class QWidget;
 
 // Where and whether the board window is up: opened from the display area's context menu,
 // the command line or the remembered choice, closed from the menu or by Esc, and following
-// monitors as they come and go. The operator's own choices are remembered in the settings
-// file's section [Tabule], apart from the window's settings and their save.
+// monitors as they come and go. The operator's choices from the menu are remembered in the
+// state folder, as [Tabule] Monitor= and Zobrazit=, and never in the settings file, which
+// changes only when the operator saves; those keys written there by hand win at start-up.
 class BoardScreens : public QObject
 {
     Q_OBJECT
 public:
-    BoardScreens(BoardPublisher *publisher, const QString &settingsPath, QObject *parent = nullptr);
+    BoardScreens(BoardPublisher *publisher, const QString &settingsPath, const QString &stateFolder,
+        QObject *parent = nullptr);
     ~BoardScreens() override;
 
     // Gives the display area its context menu.
@@ -38,17 +42,15 @@ public:
     // names no monitor), else the remembered one when it is to be shown and is there.
     QString start(const std::optional<QString> &option);
 
-    // The operator's choices: remembered in the settings file.
+    // The operator's choices: remembered in the state folder.
     void open(QScreen *screen);
     void close();
 
     BoardWindow *window() const { return m_window.get(); }
     QScreen *screen() const;
 
-    // The settings file's section and keys.
-    static const QString kSection;
-    static const QString kMonitorKey;
-    static const QString kShowKey;
+    // Where the choice is remembered.
+    QString rememberedPath() const { return m_remembered.path(); }
 
 signals:
     void opened(QScreen *screen);
@@ -63,6 +65,7 @@ private:
 
     BoardPublisher *m_publisher;
     QString m_settingsPath;
+    StateFile m_remembered;
     std::unique_ptr<BoardWindow> m_window;
     QPointer<QScreen> m_screen;
     // The monitor that went away while it showed the board, awaited back.

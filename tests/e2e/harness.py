@@ -449,8 +449,7 @@ class App:
         environment.update(env or {})
         self.log = open(os.path.join(self.dir, "output.log"), "w")
         # Another user runs it through setpriv, which keeps the process (and its pid).
-        # The feed stays off unless a test asks for it: it would write its PIN into the
-        # settings file and every copy would want the same port.
+        # The feed stays off unless a test asks for it: every copy would want the same port.
         command = [self.program] + ([] if feed else ["--bez-prenosu"]) + list(args)
         if user:
             command = ["setpriv", "--reuid=" + user, "--regid=nogroup", "--clear-groups", "--"] + command

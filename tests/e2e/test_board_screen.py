@@ -3,6 +3,7 @@ dummy driver): opened by the option and by the display area's menu, on that moni
 geometry, following hotkeys and the running clock together with the main window, closed
 when its monitor is pulled out and reopened when it comes back, remembered across runs."""
 
+import glob
 import hashlib
 import os
 import re
@@ -74,8 +75,15 @@ def own_windows(app):
     return [int(w) for w in out.split()]
 
 
-def tabule_section(app):
-    text = app.ini_text()
+def tabule_section(app, state_home=None):
+    """The board choice the program remembers in its state folder; the settings file, which
+    only a save writes, must not hold it."""
+    assert "[Tabule]" not in app.ini_text(), app.ini_text()
+    found = glob.glob(os.path.join(state_home or app.state_dir, "Velorina", "*.board"))
+    if not found:
+        return ""
+    with open(found[0], "r", newline="", encoding="latin-1") as f:
+        text = f.read()
     return text[text.index("[Tabule]"):] if "[Tabule]" in text else ""
 
 
@@ -192,27 +200,31 @@ def test_menu_opens_and_closes_and_remembers():
 
 
 def test_restart_with_the_remembered_choice():
-    with harness.App(ini=WINDOW_SETTINGS) as app:
-        app.activate()
-        open_by_menu(app, 1)
-        wait_board_on(SECOND_RECT)
-        harness.wait_until(lambda: "Zobrazit=1" in tabule_section(app), 10, "the choice written")
-        folder = app.dir
-        app.close()
-        wait_no_board()
-        try:
-            with harness.App(folder=folder) as again:
+    # The runs share a state folder, as one user's runs do.
+    state = harness.tempfile.mkdtemp(prefix="velorina-state-")
+    env = {"XDG_STATE_HOME": state}
+    try:
+        with harness.App(ini=WINDOW_SETTINGS, env=env) as app:
+            app.activate()
+            open_by_menu(app, 1)
+            wait_board_on(SECOND_RECT)
+            harness.wait_until(lambda: "Zobrazit=1" in tabule_section(app, state), 10, "the choice written")
+            app.close()
+            wait_no_board()
+            with harness.App(folder=app.dir, env=env) as again:
                 wait_board_on(SECOND_RECT)
                 assert_main_has_focus(again)
                 close_by_menu(again)
                 wait_no_board()
-                harness.wait_until(lambda: "Zobrazit=0" in tabule_section(again), 10, "the closing written")
-            with harness.App(folder=folder) as third:
+                harness.wait_until(lambda: "Zobrazit=0" in tabule_section(again, state), 10,
+                                   "the closing written")
+            with harness.App(folder=app.dir, env=env) as third:
                 # Closed when the program last ran: it starts closed.
-                assert "Zobrazit=0" in tabule_section(third), third.ini_text()
+                assert "Zobrazit=0" in tabule_section(third, state), third.ini_text()
                 assert not boards()
-        finally:
-            harness.shutil.rmtree(folder, ignore_errors=True)
+                assert third.ini_text() == WINDOW_SETTINGS, third.ini_text()
+    finally:
+        harness.shutil.rmtree(state, ignore_errors=True)
 
 
 def test_hotkey_changes_both_windows():

@@ -5,12 +5,16 @@
 #include "feed/program_feed.h"
 #include "settings/command_line.h"
 #include "settings/ini_file.h"
+#include "settings/state_files.h"
 #include "support/feed_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestFeedSettings : public QObject
 {
@@ -20,21 +24,40 @@ private Q_SLOTS:
     void init();
     void reads_data();
     void reads();
+    void makesAPinOnceAndKeepsIt_data();
     void makesAPinOnceAndKeepsIt();
+    void operatorsPinWins_data();
+    void operatorsPinWins();
     void writesNothingWhenOff();
     void keepsAPinItCannotWrite();
-    void createsNoSettingsFile();
     void startsWithoutTheFeedWhenThePortIsTaken();
     void startsListeningWithThePin();
 
 private:
     QString writeIni(const QByteArray &content);
+    // The PIN's file in the state folder, for a settings file.
+    StateFile pinFile(const QString &settingsPath) const
+    {
+        return StateFile(
+            m_dir.filePath(QStringLiteral("state")), settingsPath, QStringLiteral("pin"));
+    }
+    static QByteArray readAll(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    static unsigned modeOf(const QString &path)
+    {
+        struct stat st;
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+    }
     QTemporaryDir m_dir;
 };
 
 void TestFeedSettings::init()
 {
     QVERIFY(m_dir.isValid());
+    QDir(m_dir.filePath(QStringLiteral("state"))).removeRecursively();
 }
 
 QString TestFeedSettings::writeIni(const QByteArray &content)
@@ -91,57 +114,92 @@ void TestFeedSettings::reads()
     QFETCH(int, port);
     QFETCH(bool, warned);
 
-    IniFile file(writeIni(ini));
-    const FeedSettings settings = readFeedSettings(file, parseCommandLine(arguments));
+    const IniFile file(writeIni(ini));
+    const FeedSettings settings
+        = readFeedSettings(file, pinFile(file.path()), parseCommandLine(arguments));
     QCOMPARE(settings.enabled, enabled);
     QCOMPARE(settings.address.toString(), address);
     QCOMPARE(int(settings.port), port);
     QCOMPARE(!settings.warnings.isEmpty(), warned);
 }
 
+// The PIN is the program's own state: made once, kept in the state folder for the owner's
+// eyes only, and never written into the settings file, which only a save changes.
+void TestFeedSettings::makesAPinOnceAndKeepsIt_data()
+{
+    QTest::addColumn<QByteArray>("ini"); // empty: no settings file
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("settings file without a PIN")
+        << QByteArray("; comment\r\n[Prenos]\r\nPort=9000\r\n[Jine]\r\nA=1\r\n") << false;
+    QTest::newRow("malformed PIN written by hand")
+        << QByteArray("[Prenos]\r\nPin=12ab\r\n") << true;
+    QTest::newRow("no settings file") << QByteArray() << false;
+}
+
 void TestFeedSettings::makesAPinOnceAndKeepsIt()
 {
-    const QByteArray before = "; comment\r\n[Prenos]\r\nPort=9000\r\nPin=12ab\r\n[Jine]\r\nA=1\r\n";
-    IniFile file(writeIni(before));
-    const FeedSettings first = readFeedSettings(file, CommandLine());
-    QVERIFY(PinGuard::wellFormed(first.pin));
-    QCOMPARE(file.readString("Prenos", "Pin", QString()), first.pin);
-    // Only the PIN's line changed.
-    QFile raw(file.path());
-    QVERIFY(raw.open(QIODevice::ReadOnly));
-    QCOMPARE(raw.readAll(), QByteArray(before).replace("Pin=12ab", "Pin=" + first.pin.toLatin1()));
-    raw.close();
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, warned);
+    const QString path = ini.isEmpty() ? m_dir.filePath(QStringLiteral("none.ini")) : writeIni(ini);
+    QFile::remove(m_dir.filePath(QStringLiteral("none.ini")));
+    const IniFile file(path);
+    const StateFile kept = pinFile(path);
 
-    QCOMPARE(readFeedSettings(file, CommandLine()).pin, first.pin);
+    const FeedSettings first = readFeedSettings(file, kept, CommandLine());
+    QVERIFY(PinGuard::wellFormed(first.pin));
+    QCOMPARE(!first.warnings.isEmpty(), warned);
+    QCOMPARE(readAll(path), ini.isEmpty() ? QByteArray("<missing>") : ini);
+    QCOMPARE(readAll(kept.path()), first.pin.toLatin1() + '\n');
+    QCOMPARE(modeOf(kept.path()), 0600u);
+
+    QCOMPARE(readFeedSettings(file, kept, CommandLine()).pin, first.pin);
+    QCOMPARE(readAll(path), ini.isEmpty() ? QByteArray("<missing>") : ini);
+}
+
+// A PIN the operator wrote into the settings file is the one that counts, and nothing is
+// made or kept beside it.
+void TestFeedSettings::operatorsPinWins_data()
+{
+    QTest::addColumn<QByteArray>("kept"); // in the state folder; empty: none
+    QTest::newRow("nothing kept") << QByteArray();
+    QTest::newRow("another kept") << QByteArray("111111\n");
+}
+
+void TestFeedSettings::operatorsPinWins()
+{
+    QFETCH(QByteArray, kept);
+    const QByteArray ini = "[Prenos]\r\nPin=654321\r\n";
+    const IniFile file(writeIni(ini));
+    const StateFile state = pinFile(file.path());
+    if (!kept.isEmpty())
+        QVERIFY(state.write(kept, FileAccess::OwnerOnly).isEmpty());
+    const FeedSettings settings = readFeedSettings(file, state, CommandLine());
+    QCOMPARE(settings.pin, QStringLiteral("654321"));
+    QVERIFY(settings.warnings.isEmpty());
+    QCOMPARE(readAll(file.path()), ini);
+    QCOMPARE(readAll(state.path()), kept.isEmpty() ? QByteArray("<missing>") : kept);
 }
 
 void TestFeedSettings::writesNothingWhenOff()
 {
     const QByteArray before = "[Prenos]\r\nZapnuto=0\r\n";
-    IniFile file(writeIni(before));
-    readFeedSettings(file, CommandLine());
-    QFile raw(file.path());
-    QVERIFY(raw.open(QIODevice::ReadOnly));
-    QCOMPARE(raw.readAll(), before);
+    const IniFile file(writeIni(before));
+    readFeedSettings(file, pinFile(file.path()), CommandLine());
+    QCOMPARE(readAll(file.path()), before);
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("state"))));
 }
 
 void TestFeedSettings::keepsAPinItCannotWrite()
 {
-    // A file that is there and refuses every write, even to root.
-    IniFile file(QStringLiteral("/proc/version"));
-    const FeedSettings settings = readFeedSettings(file, CommandLine());
+    // A state folder that cannot be made, even by root.
+    const QString path = writeIni("[Prenos]\r\nPort=9000\r\n");
+    const StateFile state(QStringLiteral("/proc/velorina-state"), path, QStringLiteral("pin"));
+    const FeedSettings settings = readFeedSettings(IniFile(path), state, CommandLine());
     QVERIFY(PinGuard::wellFormed(settings.pin));
-    QVERIFY(!settings.warnings.isEmpty());
-}
-
-void TestFeedSettings::createsNoSettingsFile()
-{
-    const QString path = m_dir.filePath(QStringLiteral("none.ini"));
-    IniFile file(path);
-    const FeedSettings settings = readFeedSettings(file, CommandLine());
-    QVERIFY(PinGuard::wellFormed(settings.pin));
-    QVERIFY(settings.warnings.isEmpty());
-    QVERIFY(!QFile::exists(path));
+    QCOMPARE(settings.warnings.size(), 1);
+    QVERIFY2(settings.warnings[0].endsWith(QStringLiteral("the PIN holds for this run")),
+        qPrintable(settings.warnings[0]));
+    QCOMPARE(readAll(path), QByteArray("[Prenos]\r\nPort=9000\r\n"));
 }
 
 void TestFeedSettings::startsWithoutTheFeedWhenThePortIsTaken()
@@ -151,7 +209,7 @@ void TestFeedSettings::startsWithoutTheFeedWhenThePortIsTaken()
     const QString path = writeIni("[Prenos]\r\nPin=111111\r\n");
     BoardPublisher board;
     RecordingTarget target(board);
-    const ProgramFeed feed(path,
+    const ProgramFeed feed(path, m_dir.filePath(QStringLiteral("state")),
         parseCommandLine({ "--port", QString::number(holder.serverPort()) }), &board, &target);
     QVERIFY(!feed.server());
     QCOMPARE(feed.menuText(),
@@ -170,8 +228,8 @@ void TestFeedSettings::startsListeningWithThePin()
     const QString path = writeIni("[Prenos]\r\nPin=222222\r\n");
     BoardPublisher board;
     RecordingTarget target(board);
-    const ProgramFeed feed(
-        path, parseCommandLine({ "--port", QString::number(port) }), &board, &target);
+    const ProgramFeed feed(path, m_dir.filePath(QStringLiteral("state")),
+        parseCommandLine({ "--port", QString::number(port) }), &board, &target);
     QVERIFY(feed.server());
     QCOMPARE(feed.menuText(),
         QStringLiteral("Dálkové ovládání: http://127.0.0.1:%1/remote, PIN 222222").arg(port));

@@ -10,7 +10,9 @@
 #include <QStringEncoder>
 
 #include <cerrno>
+#include <csignal>
 #include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +56,69 @@ public:
 private:
     WriteStep m_failAt;
 };
+
+// A device that takes no more than `bytes` of any file while it lives, as a full disk does:
+// a write past it fails with EFBIG rather than the signal that would end the process. The
+// limit and the signal's handling are put back at the end, so no other test feels them.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_ok = ::getrlimit(RLIMIT_FSIZE, &m_before) == 0;
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_before;
+        limited.rlim_cur = bytes;
+        m_ok = m_ok && m_handler != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_before {};
+    void (*m_handler)(int) = SIG_DFL;
+    bool m_ok = false;
+};
+
+// Notes the permissions of the temporary file of a write as the bytes go into it. The file
+// may have no name yet (Linux's unnamed temporary files), so it is found among the process's
+// open files.
+class ModeWatch : public WriteSteps
+{
+public:
+    explicit ModeWatch(QString folder)
+        : m_folder(std::move(folder))
+    { }
+    mutable QList<unsigned> modes;
+
+    int run(WriteStep step, const std::function<int()> &action) const override
+    {
+        const int result = action();
+        if (step != WriteStep::Create && step != WriteStep::Write)
+            return result;
+        const QDir open(QStringLiteral("/proc/self/fd"));
+        for (const QString &fd : open.entryList(QDir::Files | QDir::System)) {
+            const QString file = open.filePath(fd);
+            if (!QFile::symLinkTarget(file).startsWith(m_folder + u'/'))
+                continue;
+            struct stat st;
+            if (::stat(QFile::encodeName(file).constData(), &st) == 0 && S_ISREG(st.st_mode))
+                modes.append(st.st_mode & 07777);
+        }
+        return result;
+    }
+
+private:
+    QString m_folder;
+};
+
+constexpr char kNativeEnd = '\n';
 
 const QList<WriteStep> kAllSteps = { WriteStep::Create, WriteStep::Write, WriteStep::Flush,
     WriteStep::SyncFile, WriteStep::Rename, WriteStep::SyncFolder };
@@ -482,6 +547,102 @@ private Q_SLOTS:
         QCOMPARE(ini.readString("Velorina", "Velikost", ""), QStringLiteral("45"));
     }
 
+    // The device itself refuses the bytes, at whichever step they reach it: the buffered
+    // write's flush for a short file, the write itself for one longer than the buffer. A
+    // result of either left unchecked would put a cut-short file in place of the old one.
+    void deviceFullLeavesTheFile_data()
+    {
+        QTest::addColumn<bool>("existed");
+        QTest::addColumn<int>("valueSize"); // bytes of the value written
+        QTest::addColumn<int>("limit"); // bytes the device takes of any file
+        QTest::addColumn<bool>("whole"); // written whole (the journal's way) or by key
+        for (const bool whole : { false, true }) {
+            const char *how = whole ? "whole" : "by key";
+            QTest::addRow("%s, short, nothing fits", how) << true << 2 << 0 << whole;
+            QTest::addRow("%s, short, part fits", how) << true << 2 << 100 << whole;
+            QTest::addRow("%s, past the buffer", how) << true << 100000 << 4096 << whole;
+            QTest::addRow("%s, new file", how) << false << 2 << 0 << whole;
+        }
+    }
+    void deviceFullLeavesTheFile()
+    {
+        QFETCH(bool, existed);
+        QFETCH(int, valueSize);
+        QFETCH(int, limit);
+        QFETCH(bool, whole);
+        const QString folder
+            = m_dir.filePath(QStringLiteral("full-%1").arg(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/s.ini");
+        if (existed)
+            writeBytes(path, kWindowsFile);
+        const QByteArray before = readBytes(path);
+        const QString value(valueSize, u'7');
+
+        std::optional<Error> error;
+        QString wholeError;
+        bool limited = false;
+        {
+            const FileSizeLimit device { rlim_t(limit) };
+            limited = device.ok();
+            IniFile ini(path);
+            if (whole)
+                wholeError = IniFile::replaceWhole(path, kWindowsFile + value.toLatin1());
+            else
+                error = writeError(ini, QStringLiteral("Velikost"), value);
+        }
+        QVERIFY(limited);
+        const QString reason = qt_error_string(EFBIG);
+        if (whole) {
+            QCOMPARE(wholeError, reason);
+        } else {
+            QVERIFY(error.has_value());
+            QCOMPARE(error->kind(), QStringLiteral("EIniFileException"));
+            QCOMPARE(error->message(),
+                QStringLiteral("Unable to write to ") + path + QStringLiteral(": ") + reason);
+        }
+        QCOMPARE(readBytes(path), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            existed ? QStringList { QStringLiteral("s.ini") } : QStringList());
+
+        // With room on the device again, the same write goes through.
+        IniFile ini(path);
+        QVERIFY(!writeError(ini, QStringLiteral("Velikost"), value));
+        QCOMPARE(ini.readString("Velorina", "Velikost", ""), value);
+    }
+
+    // A file for the owner alone is never readable by others, not even while it is written,
+    // and an older file that others could read is made the owner's.
+    void ownerOnlyFromTheStart_data()
+    {
+        QTest::addColumn<int>("before"); // the old file's mode; 0: none
+        QTest::newRow("new file") << 0;
+        QTest::newRow("old file readable by all") << 0644;
+        QTest::newRow("old file owner only") << 0600;
+    }
+    void ownerOnlyFromTheStart()
+    {
+        QFETCH(int, before);
+        const QString folder = m_dir.filePath(QStringLiteral("owner-%1").arg(before));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/secret");
+        if (before) {
+            writeBytes(path, "old\n");
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(before)), 0);
+        }
+        const mode_t umaskBefore = ::umask(0);
+        ModeWatch watch(folder);
+        const QString error
+            = IniFile::replaceWhole(path, "123456\n", &watch, FileAccess::OwnerOnly);
+        ::umask(umaskBefore);
+        QCOMPARE(error, QString());
+        QCOMPARE(readBytes(path), QByteArray("123456\n"));
+        QCOMPARE(modeOf(path), mode_t(0600));
+        QCOMPARE(watch.modes.size(), 2);
+        for (const unsigned mode : std::as_const(watch.modes))
+            QCOMPARE(mode, 0600u);
+    }
+
     // Files as Windows tools make them: a UTF-8 mark is passed over and kept; a UTF-16 file
     // (Notepad's "Unicode") is read as text and written back in its own form.
     void byteOrderMarks_data()
@@ -556,17 +717,63 @@ private Q_SLOTS:
         QCOMPARE(readBytes(path), bytes);
     }
 
-    // A settings file reached through a link is replaced where the link leads; the link
-    // stays a link.
-    void linkFollowed()
+    // A settings file reached through links is replaced where the last of them leads; every
+    // link on the way stays a link.
+    void linksFollowed_data()
     {
-        const QString target = freshPath(QStringLiteral("target.ini"));
-        const QString link = freshPath(QStringLiteral("link.ini"));
-        writeBytes(target, "[Velorina]\nK=1\n");
-        QVERIFY(QFile::link(target, link));
-        IniFile(link).writeString("Velorina", "K", "2");
-        QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(readBytes(target), QByteArray("[Velorina]\nK=2\n"));
+        QTest::addColumn<QStringList>("links"); // name and target of each link, in turn
+        QTest::addColumn<QString>("real"); // the file they end at
+        QTest::addColumn<bool>("existed");
+        QTest::newRow("one link") << QStringList { "link.ini", "@/real.ini" } << "real.ini" << true;
+        QTest::newRow("chain") << QStringList { "top.ini", "@/mid.ini", "mid.ini", "@/real.ini" }
+                               << "real.ini" << true;
+        QTest::newRow("relative chain")
+            << QStringList { "top.ini", "sub/mid.ini", "sub/mid.ini", "../other/real.ini" }
+            << "other/real.ini" << true;
+        QTest::newRow("chain to a file not made yet")
+            << QStringList { "top.ini", "mid.ini", "mid.ini", "real.ini" } << "real.ini" << false;
+    }
+    void linksFollowed()
+    {
+        QFETCH(QStringList, links);
+        QFETCH(QString, real);
+        QFETCH(bool, existed);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub")));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("other")));
+        if (existed)
+            writeBytes(dir.filePath(real), "[Velorina]\nK=1\n");
+        for (qsizetype i = 0; i < links.size(); i += 2) {
+            QString target = links[i + 1];
+            target.replace(QStringLiteral("@"), dir.path());
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(),
+                         QFile::encodeName(dir.filePath(links[i])).constData()),
+                0);
+        }
+        IniFile ini(dir.filePath(links.first()));
+        QVERIFY(!writeError(ini, QStringLiteral("K"), QStringLiteral("2")));
+        for (qsizetype i = 0; i < links.size(); i += 2)
+            QVERIFY2(QFileInfo(dir.filePath(links[i])).isSymLink(), qPrintable(links[i]));
+        QCOMPARE(readBytes(dir.filePath(real)),
+            existed ? QByteArray("[Velorina]\nK=2\n") : QByteArray("[Velorina]\nK=2") + kNativeEnd);
+        QCOMPARE(ini.readString("Velorina", "K", ""), QStringLiteral("2"));
+    }
+
+    void linkCircleRefused()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QFile::link(dir.filePath("b.ini"), dir.filePath("a.ini")));
+        QVERIFY(QFile::link(dir.filePath("a.ini"), dir.filePath("b.ini")));
+        IniFile ini(dir.filePath("a.ini"));
+        const auto error = writeError(ini, QStringLiteral("K"), QStringLiteral("2"));
+        QVERIFY(error.has_value());
+        QCOMPARE(error->message(),
+            QStringLiteral("Unable to write to ") + ini.path() + QStringLiteral(": ")
+                + qt_error_string(ELOOP));
+        QVERIFY(QFileInfo(dir.filePath("a.ini")).isSymLink());
+        QVERIFY(QFileInfo(dir.filePath("b.ini")).isSymLink());
     }
 
     void unwritablePathsRefused_data()

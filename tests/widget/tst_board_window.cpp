@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -424,6 +426,8 @@ private Q_SLOTS:
         QVERIFY(m_folder.isValid());
         m_ini = m_folder.filePath(QStringLiteral("velorina.ini"));
         QFile::remove(m_ini);
+        m_state = m_folder.filePath(QStringLiteral("state"));
+        QDir(m_state).removeRecursively();
     }
 
     void optionOpensOnTheNamedMonitor_data()
@@ -443,7 +447,7 @@ private Q_SLOTS:
         QFETCH(bool, opens);
         writeAll(m_ini, kWindowSection);
         BoardPublisher publisher;
-        BoardScreens boards(&publisher, m_ini);
+        BoardScreens boards(&publisher, m_ini, m_state);
         const QString error = boards.start(option);
         QCOMPARE(error.isEmpty(), opens);
         QCOMPARE(boards.window() != nullptr, opens);
@@ -457,76 +461,122 @@ private Q_SLOTS:
         QCOMPARE(readAll(m_ini), kWindowSection);
     }
 
+    // What the menu chose last is remembered in the state folder; [Tabule] keys the operator
+    // wrote into the settings file win over it, key by key.
     void rememberedChoiceAtStart_data()
     {
-        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QByteArray>("written"); // the settings file's [Tabule]
+        QTest::addColumn<QByteArray>("remembered"); // the state folder's
         QTest::addColumn<bool>("opens");
         const QByteArray name = "HDMI-1";
-        QTest::newRow("shown") << "[Tabule]\r\nMonitor=" + name + "\r\nZobrazit=1\r\n" << true;
-        QTest::newRow("closed") << "[Tabule]\r\nMonitor=" + name + "\r\nZobrazit=0\r\n" << false;
+        const QByteArray shown = "[Tabule]\r\nMonitor=" + name + "\r\nZobrazit=1\r\n";
+        const QByteArray closed = "[Tabule]\r\nMonitor=" + name + "\r\nZobrazit=0\r\n";
+        QTest::newRow("remembered shown") << QByteArray() << shown << true;
+        QTest::newRow("remembered closed") << QByteArray() << closed << false;
+        QTest::newRow("written shown") << shown << QByteArray() << true;
+        QTest::newRow("written closed") << closed << QByteArray() << false;
+        QTest::newRow("written closed wins") << closed << shown << false;
+        QTest::newRow("written shown wins") << shown << closed << true;
+        QTest::newRow("written show flag only")
+            << QByteArray("[Tabule]\r\nZobrazit=1\r\n") << closed << true;
+        QTest::newRow("written monitor wins")
+            << QByteArray("[Tabule]\r\nMonitor=NO-SUCH-1\r\n") << shown << false;
         QTest::newRow("monitor not there")
-            << QByteArray("[Tabule]\r\nMonitor=NO-SUCH-1\r\nZobrazit=1\r\n") << false;
-        QTest::newRow("no section") << QByteArray() << false;
-        QTest::newRow("show flag not a number") << "[Tabule]\r\nMonitor=" + name
-                + "\r\nZobrazit=ano\r\n" << false;
+            << QByteArray() << QByteArray("[Tabule]\r\nMonitor=NO-SUCH-1\r\nZobrazit=1\r\n")
+            << false;
+        QTest::newRow("nothing") << QByteArray() << QByteArray() << false;
+        QTest::newRow("show flag not a number")
+            << QByteArray() << "[Tabule]\r\nMonitor=" + name + "\r\nZobrazit=ano\r\n"
+            << false;
     }
     void rememberedChoiceAtStart()
     {
-        QFETCH(QByteArray, section);
+        QFETCH(QByteArray, written);
+        QFETCH(QByteArray, remembered);
         QFETCH(bool, opens);
-        writeAll(m_ini, kWindowSection + section);
+        writeAll(m_ini, kWindowSection + written);
         BoardPublisher publisher;
-        BoardScreens boards(&publisher, m_ini);
+        BoardScreens boards(&publisher, m_ini, m_state);
+        if (!remembered.isEmpty()) {
+            QVERIFY(QDir().mkpath(m_state));
+            writeAll(boards.rememberedPath(), remembered);
+        }
         QCOMPARE(boards.start(std::nullopt), QString());
         QCOMPARE(boards.window() != nullptr, opens);
-        QCOMPARE(readAll(m_ini), kWindowSection + section);
+        QCOMPARE(readAll(m_ini), kWindowSection + written);
     }
 
-    void operatorChoicesAreRememberedApartFromTheWindowsSettings()
+    // The settings file changes only when the operator saves: a choice from the menu goes to
+    // the state folder, one file for each settings file.
+    void operatorChoicesAreRememberedApartFromTheSettingsFile_data()
     {
-        writeAll(m_ini, kWindowSection);
+        QTest::addColumn<bool>("settingsFile"); // whether there is one
+        QTest::newRow("settings file") << true;
+        QTest::newRow("no settings file") << false;
+    }
+    void operatorChoicesAreRememberedApartFromTheSettingsFile()
+    {
+        QFETCH(bool, settingsFile);
+        if (settingsFile)
+            writeAll(m_ini, kWindowSection);
         BoardPublisher publisher;
-        BoardScreens boards(&publisher, m_ini);
+        BoardScreens boards(&publisher, m_ini, m_state);
+        QCOMPARE(QFileInfo(boards.rememberedPath()).absolutePath(), m_state);
+        QVERIFY2(QFileInfo(boards.rememberedPath()).fileName().startsWith(u"velorina-"),
+            qPrintable(boards.rememberedPath()));
         QScreen *screen = nullptr;
         for (QScreen *each : QGuiApplication::screens())
             screen = each->name() == QStringLiteral("HDMI-1") ? each : screen;
         QVERIFY(screen);
         const QByteArray name = screen->name().toUtf8();
+        const auto settingsUntouched = [&] {
+            return settingsFile ? readAll(m_ini) == kWindowSection : !QFile::exists(m_ini);
+        };
 
         boards.open(screen);
         QCOMPARE(boards.window()->geometry(), QRect(1600, 0, 1280, 720));
         QVERIFY(boards.window() && boards.window()->isVisible());
-        QByteArray content = readAll(m_ini);
-        QVERIFY2(content.startsWith(kWindowSection), content.constData());
-        QVERIFY2(content.contains("Monitor=" + name) && content.contains("Zobrazit=1"),
+        QVERIFY(settingsUntouched());
+        QByteArray content = readAll(boards.rememberedPath());
+        QVERIFY2(content.contains("[Tabule]") && content.contains("Monitor=" + name)
+                && content.contains("Zobrazit=1"),
             content.constData());
 
         // Esc on the board is the operator closing it.
         QTest::keyClick(boards.window(), Qt::Key_Escape);
         QVERIFY(!boards.window());
-        content = readAll(m_ini);
-        QVERIFY2(content.startsWith(kWindowSection), content.constData());
+        QVERIFY(settingsUntouched());
+        content = readAll(boards.rememberedPath());
         QVERIFY2(content.contains("Monitor=" + name) && content.contains("Zobrazit=0"),
             content.constData());
+
+        // The next start finds the choice again.
+        boards.open(screen);
+        BoardScreens again(&publisher, m_ini, m_state);
+        QCOMPARE(again.start(std::nullopt), QString());
+        QVERIFY(again.window());
+        QCOMPARE(again.screen(), screen);
     }
 
-    void unwritableSettingsStillOpenTheBoard()
+    void unwritableStateStillOpensTheBoard()
     {
-        // The folder of the settings file does not exist and is not the user's own.
-        const QString path = m_folder.filePath(QStringLiteral("missing/velorina.ini"));
+        // The state folder cannot be made: a file stands where its parent should be.
+        writeAll(m_ini, kWindowSection);
+        writeAll(m_state, "not a folder");
         BoardPublisher publisher;
-        BoardScreens boards(&publisher, path);
+        BoardScreens boards(&publisher, m_ini, m_state + QStringLiteral("/Velorina"));
         boards.open(QGuiApplication::primaryScreen());
         QVERIFY(boards.window() && boards.window()->isVisible());
         boards.close();
         QVERIFY(!boards.window());
-        QVERIFY(!QFile::exists(path));
+        QCOMPARE(readAll(m_ini), kWindowSection);
+        QFile::remove(m_state);
     }
 
     void menuListsTheMonitors()
     {
         BoardPublisher publisher;
-        BoardScreens boards(&publisher, m_ini);
+        BoardScreens boards(&publisher, m_ini, m_state);
         QMenu menu;
         boards.fillMenu(&menu);
         const QList<QAction *> entries = menu.actions();
@@ -555,7 +605,7 @@ private Q_SLOTS:
         QVERIFY(boards.window() && boards.window()->isVisible());
         QCOMPARE(boards.screen(), screens[1]);
         QCOMPARE(boards.window()->geometry(), screens[1]->geometry());
-        QVERIFY(readAll(m_ini).contains("Zobrazit=1"));
+        QVERIFY(readAll(boards.rememberedPath()).contains("Zobrazit=1"));
 
         QMenu again;
         boards.fillMenu(&again);
@@ -564,7 +614,7 @@ private Q_SLOTS:
         QVERIFY(again.actions()[1]->isEnabled());
         again.actions()[1]->trigger();
         QVERIFY(!boards.window());
-        QVERIFY(readAll(m_ini).contains("Zobrazit=0"));
+        QVERIFY(readAll(boards.rememberedPath()).contains("Zobrazit=0"));
     }
 
     void menuEndsWithTheFeedsLine_data()
@@ -581,7 +631,7 @@ private Q_SLOTS:
         QFETCH(QString, note);
         QFETCH(QString, copied);
         BoardPublisher publisher;
-        BoardScreens boards(&publisher, m_ini);
+        BoardScreens boards(&publisher, m_ini, m_state);
         boards.setMenuNotes({ note });
         QMenu menu;
         boards.fillMenu(&menu);
@@ -600,7 +650,7 @@ private Q_SLOTS:
     void contextMenuOnTheDisplayArea()
     {
         BoardPublisher publisher;
-        BoardScreens boards(&publisher, m_ini);
+        BoardScreens boards(&publisher, m_ini, m_state);
         QWidget area;
         area.resize(300, 100);
         boards.attachMenu(&area);
@@ -619,6 +669,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_folder;
     QString m_ini;
+    QString m_state; // the state folder
 };
 
 // Two named monitors side by side, the way a laptop and a projector appear, from the
