@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -108,17 +109,65 @@ bool ProgramMessageBox::event(QEvent *event)
     return handled;
 }
 
+void ProgramMessageBox::centre()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The window itself is centred, not its frame: Qt learns the frame's margins from the
+    // window manager late, and while the manager is still framing a new window they are
+    // wrong, and a frame-inclusive move() is taken by some managers for the window's own
+    // place. The title bar above it is small beside the box.
+    QRect place(QPoint(0, 0), size());
+    place.moveCenter(screen->availableGeometry().center());
+    if (geometry() != place)
+        setGeometry(place);
+}
+
 void ProgramMessageBox::showEvent(QShowEvent *event)
 {
+    // Placed here, not over the parent: Qt would first send the window there.
+    setAttribute(Qt::WA_Moved);
     QMessageBox::showEvent(event);
     widenForCaption();
-    // Qt centres a dialog over its parent; this one goes to the primary screen's centre,
-    // before it is mapped. The frame, where already known, is centred with it.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect frame = frameGeometry();
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    centre();
+    m_exposed.invalidate();
+    if (QWindow *window = windowHandle())
+        window->installEventFilter(this);
+}
+
+bool ProgramMessageBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && !m_exposed.isValid()
+        && windowHandle()->isExposed()) {
+        m_exposed.start();
+        centre();
     }
+    return QMessageBox::eventFilter(watched, event);
+}
+
+void ProgramMessageBox::moveEvent(QMoveEvent *event)
+{
+    QMessageBox::moveEvent(event);
+    settle();
+}
+
+void ProgramMessageBox::resizeEvent(QResizeEvent *event)
+{
+    QMessageBox::resizeEvent(event);
+    settle();
+}
+
+void ProgramMessageBox::settle()
+{
+    // A box shown early, while the window manager is still settling the main window, gets
+    // the window manager's reports of its earlier places late, after it is on the screen:
+    // Qt then lays it out again from a place it has left, or the window manager places it
+    // from hints written with one. For a short while after it appears it is put back.
+    // Later the operator may move it.
+    constexpr qint64 kSettleMs = 1500;
+    if (m_exposed.isValid() && m_exposed.elapsed() < kSettleMs)
+        centre();
 }
 
 int QtMessageBoxService::show(

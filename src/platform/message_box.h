@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QString>
 
@@ -59,10 +60,18 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void widenForCaption();
+    void centre();
+    void settle();
+
+    // Since the box last came on the screen.
+    QElapsedTimer m_exposed;
 };
 
 // The real boxes: the flags choose buttons, icon and default button; a system-modal box

@@ -3,6 +3,7 @@ place that would hide the title bar, a stored size larger than the screen, and t
 end-of-period notice at the centre of the screen rather than over the clock."""
 
 import re
+import time
 
 import harness
 
@@ -47,31 +48,44 @@ def test_size_larger_than_the_screen_is_fitted():
 
 
 def test_notice_at_the_screen_centre():
-    # The window in the top-left corner: over it is not the centre of the screen.
-    ini = "[Velorina]\r\nOknoPoziceX=0\r\nOknoPoziceY=0\r\nHraCas=00:01.0\r\nHraPozpatkuAN=1\r\n"
-    with harness.App(ini=ini) as app:
-        app.activate()
-        harness.key("space")
-        box = harness.wait_window_named(NOTICE, 30)
-        screen_width, screen_height = screen_size()
+    # The window in the top-left corner: over it is not the centre of the screen. The
+    # period ends half a second after the start, while the window manager may still be
+    # settling the new window; a notice placed then landed over the clock or in the corner
+    # without its title bar, so the early end is tried a few times.
+    ini = "[Velorina]\r\nOknoPoziceX=0\r\nOknoPoziceY=0\r\nHraCas=00:00.5\r\nHraPozpatkuAN=1\r\n"
+    for attempt in range(4):
+        with harness.App(ini=ini) as app:
+            started = time.monotonic()
+            app.activate()
+            harness.key("space")
+            box = harness.wait_window_named(NOTICE, 30)
+            early = time.monotonic() - started
+            screen_width, screen_height = screen_size()
 
-        def centre():
-            bx, by, bw, bh = harness.geometry(box)
-            return bx + bw // 2, by + bh // 2, bw
+            def centred():
+                bx, by, bw, bh = harness.geometry(box)
+                cx, cy = bx + bw // 2, by + bh // 2
+                extents = frame_extents(box)
+                # Framed, the title bar on the screen, and the frame's title bar shifts the
+                # client down by half its height at most.
+                if extents and by - extents[2] >= 0 and abs(cx - screen_width // 2) <= 4 \
+                        and -4 <= cy - screen_height // 2 <= 20:
+                    return cx, cy, bw
+                return None
 
-        # The frame's title bar shifts the client down by half its height at most.
-        cx, cy, width = harness.wait_until(
-            lambda: (lambda c: c if abs(c[0] - screen_width // 2) <= 4
-                     and -4 <= c[1] - screen_height // 2 <= 20 else None)(centre()),
-            10, "the notice at the centre of the screen")
-        gx, gy, gw, gh = app.geometry()
-        assert abs(cx - (gx + gw // 2)) > 100, "the notice over the window"
-        # Wide enough for "Velorina" in openbox's title bar beside its icon and buttons:
-        # at 146 px it read "Ve… a", at 178 it reads whole.
-        assert width >= 170, width
-        harness.xdotool("windowactivate", "--sync", box)
-        harness.key("Return")
-        harness.wait_until(lambda: not harness.windows_named(NOTICE), 10, "the notice to close")
+            try:
+                cx, cy, width = harness.wait_until(centred, 10, "the notice at the centre of the screen")
+            except AssertionError as error:
+                raise AssertionError("attempt %d, %.1f s after the start: %s at %r" % (
+                    attempt + 1, early, error, harness.geometry(box)))
+            gx, gy, gw, gh = app.geometry()
+            assert abs(cx - (gx + gw // 2)) > 100, "the notice over the window"
+            # Wide enough for "Velorina" in openbox's title bar beside its icon and buttons:
+            # at 146 px it read "Ve… a", at 178 it reads whole.
+            assert width >= 170, width
+            harness.xdotool("windowactivate", "--sync", box)
+            harness.key("Return")
+            harness.wait_until(lambda: not harness.windows_named(NOTICE), 10, "the notice to close")
 
 
 if __name__ == "__main__":

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void reportsTheClickedButton();
     void centredOnThePrimaryScreenAndWideForTheCaption_data();
     void centredOnThePrimaryScreenAndWideForTheCaption();
+    void staysCentredWhenLaidOutAfterShowing();
 };
 
 using Buttons = QList<QMessageBox::StandardButton>;
@@ -166,11 +167,33 @@ void TestMessageBox::centredOnThePrimaryScreenAndWideForTheCaption()
     QVERIFY(box.captionWidth() > QFontMetrics(bold).horizontalAdvance(caption));
     QVERIFY2(box.width() >= box.captionWidth(),
         qPrintable(QStringLiteral("%1 < %2").arg(box.width()).arg(box.captionWidth())));
-    const QPoint off = box.frameGeometry().center() - area.center();
+    const QPoint off = box.geometry().center() - area.center();
     QVERIFY2(off.manhattanLength() <= 2,
         qPrintable(QStringLiteral("off the centre by %1,%2").arg(off.x()).arg(off.y())));
     // Still owned by the window, as a dialog of the program.
     QCOMPARE(box.parentWidget(), &owner);
+}
+
+void TestMessageBox::staysCentredWhenLaidOutAfterShowing()
+{
+    QWidget owner;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    owner.setGeometry(area.left(), area.top(), 400, 300);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+
+    ProgramMessageBox box(&owner);
+    configureMessageBox(
+        box, QStringLiteral("KONEC HRY"), QStringLiteral("Velorina"), MessageBoxFlags::SystemModal);
+    box.setWindowModality(Qt::NonModal);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    // Shown early after the start, the box may end up where the window manager or a stale
+    // position put it, the screen's corner or over the main window, and be laid out again.
+    box.move(area.topLeft());
+    box.setText(QStringLiteral("KONEC HRY %1").arg(QString(60, QLatin1Char('x'))));
+    QTRY_VERIFY2((box.geometry().center() - area.center()).manhattanLength() <= 2,
+        qPrintable(QStringLiteral("at %1,%2").arg(box.x()).arg(box.y())));
 }
 
 QTEST_MAIN(TestMessageBox)
