@@ -39,6 +39,18 @@ void writeIconName(xcb_connection_t *connection, xcb_window_t window, const QStr
     xcb_flush(connection);
 }
 
+bool onX11()
+{
+    // The offscreen platform answers to the X11 interface too, without a connection.
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+xcb_connection_t *x11Connection()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return onX11() && x11 ? x11->connection() : nullptr;
+}
+
 } // namespace
 #endif
 
@@ -51,11 +63,27 @@ void setApplicationTitle(QWidget *window, const QString &title)
     const WId id = window->internalWinId();
     if (!id)
         return;
-    // The offscreen platform answers to the X11 interface too, without a connection.
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (xcb_connection_t *connection = x11Connection())
+        writeIconName(connection, xcb_window_t(id), title);
+#endif
+}
+
+void keepOffTaskbar(QWidget *window)
+{
+#ifdef VELORINA_HAVE_X11
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
         return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 && x11->connection())
-        writeIconName(x11->connection(), xcb_window_t(id), title);
+    // Qt has no flag for these states; it keeps the ones it finds on a window not yet
+    // mapped when it adds its own (full screen, above).
+    const xcb_atom_t states[] = {
+        internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+        internAtom(connection, "_NET_WM_STATE_SKIP_PAGER"),
+    };
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()),
+        internAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
+    xcb_flush(connection);
+#else
+    Q_UNUSED(window);
 #endif
 }

@@ -30,8 +30,10 @@ constexpr Share kPortrait[kBoardPartCount] = {
     { 0.0, 0.48, 1.0, 0.52 },
     { 0.0, 0.34, 1.0 / 3, 0.14 },
     { 2.0 / 3, 0.34, 1.0 / 3, 0.14 },
-    { 0.0, 0.0, 0.5, 0.06 },
-    { 0.5, 0.0, 0.5, 0.06 },
+    // The marks keep to the outer part of each half: full rows of both teams meeting in
+    // the middle would read as one row of eighteen.
+    { 0.0, 0.0, 0.42, 0.06 },
+    { 0.58, 0.0, 0.42, 0.06 },
 };
 
 // The longest text each part can show: scores up to 999 (or a typed "-99" for a moment),

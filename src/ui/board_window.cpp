@@ -1,5 +1,6 @@
 #include "ui/board_window.h"
 
+#include "platform/application_title.h"
 #include "ui/fonts.h"
 
 #include <QFontMetricsF>
@@ -59,7 +60,9 @@ bool sameColours(const BoardState &a, const BoardState &b)
 } // namespace
 
 BoardWindow::BoardWindow(BoardPublisher *publisher, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(parent,
+        Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+            | Qt::WindowStaysOnTopHint)
     , m_font(boardFont())
     , m_metrics(measure(m_font))
 {
@@ -68,7 +71,10 @@ BoardWindow::BoardWindow(BoardPublisher *publisher, QWidget *parent)
     // Showing the board must leave the keyboard with the operator's window: openbox focuses
     // a new full-screen window even when asked to show it without activation, so the board
     // starts out refusing the focus and takes it only when clicked on. The board alone must
-    // not keep the program running once the main window has closed.
+    // not keep the program running once the main window has closed. On the operator's own
+    // monitor it stays above the operator's window, which the end of a period brings to
+    // the front, and above the panels, which a window manager keeps over a full-screen
+    // window without the focus; only boxes that stay on top come over it.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -122,6 +128,8 @@ void BoardWindow::showOn(QScreen *screen)
     setGeometry(screen->geometry());
     // Not showFullScreen(): that also asks for activation, which the board refuses.
     setWindowState(Qt::WindowFullScreen);
+    // The program has one taskbar entry, the operator's window.
+    keepOffTaskbar(this);
     show();
 }
 

@@ -233,6 +233,18 @@ private Q_SLOTS:
             < layout.mark(BoardPart::HomeTimeouts, 2).left());
         QVERIFY(layout.mark(BoardPart::GuestTimeouts, 1).left()
             > layout.mark(BoardPart::GuestTimeouts, 2).left());
+        // Full rows of both teams stay two rows: the gap between the teams is many times
+        // the gap between two marks of one team.
+        const QRectF homeLast = layout.mark(BoardPart::HomeTimeouts, 9);
+        const QRectF guestLast = layout.mark(BoardPart::GuestTimeouts, 9);
+        const qreal teamGap = guestLast.left() - homeLast.right();
+        const qreal markGap = layout.mark(BoardPart::HomeTimeouts, 2).left()
+            - layout.mark(BoardPart::HomeTimeouts, 1).right();
+        QVERIFY2(teamGap >= 2 * homeLast.width() && teamGap >= 5 * markGap,
+            qPrintable(QStringLiteral("teams %1 apart, marks %2 apart, %3 wide")
+                           .arg(teamGap)
+                           .arg(markGap)
+                           .arg(homeLast.width())));
     }
 
     void digitsKeepTheirCells()
@@ -410,6 +422,8 @@ private Q_SLOTS:
         QCOMPARE(window.cursor().shape(), Qt::BlankCursor);
         QVERIFY(window.testAttribute(Qt::WA_ShowWithoutActivating));
         QVERIFY(window.windowFlags() & Qt::WindowDoesNotAcceptFocus);
+        // Above the operator's window and the panels when it covers the operator's monitor.
+        QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!window.testAttribute(Qt::WA_QuitOnClose));
 
         QSignalSpy closing(&window, &BoardWindow::closeRequested);
