@@ -411,6 +411,28 @@ def _panel_painted(image):
     return sum(1 for p in samples if p == PANEL_FACE) * 2 > len(samples)
 
 
+def main_caption():
+    """The main window's caption: the name and this build's version, then the settings
+    file's name once it is loaded. The board, the recovery window and the end-of-period
+    notice carry the name without the version."""
+    version = re.escape(VERSION) if VERSION else r"\d+(\.\d+)*"
+    return re.compile(r"^Velorina %s( - .+)?$" % version)
+
+
+def transient_for(window):
+    """The window a window is transient for (a box for its owner), or None."""
+    out = _run(["xprop", "-id", str(window), "WM_TRANSIENT_FOR"], check=False).stdout
+    m = re.search(r"window id # (0x[0-9a-fA-F]+)", out)
+    return int(m.group(1), 16) if m else None
+
+
+def is_main_window(caption, transient):
+    """Whether a window of the program with this caption, transient for `transient` (None
+    when for no window), is its main window: the message boxes share the caption's start
+    but belong to a window."""
+    return bool(caption) and transient is None and bool(main_caption().match(caption))
+
+
 class App:
     """A running copy of the program in a folder of its own.
 
@@ -461,8 +483,8 @@ class App:
     def _find_window(self):
         out = _run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)], check=False).stdout
         for w in out.split():
-            name = xprop(w, "WM_NAME") or xprop(w, "_NET_WM_NAME")
-            if name and name.startswith("Velorina") and name != RECOVERY_TITLE:
+            name = xprop(w, "_NET_WM_NAME") or xprop(w, "WM_NAME")
+            if is_main_window(name, transient_for(w)):
                 return int(w)
         return None
 

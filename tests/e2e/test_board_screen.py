@@ -7,7 +7,11 @@ import glob
 import hashlib
 import os
 import re
+import shutil
+import subprocess
 import sys
+import tempfile
+import time
 
 import harness
 
@@ -126,6 +130,33 @@ def change_times(samples, column):
     return [now[0] for before, now in zip(samples, samples[1:]) if now[column] != before[column]]
 
 
+def disagreements(samples, main_changes, board_changes):
+    """How long, in milliseconds, each stretch of samples in which the two windows showed
+    different seconds lasted. A sample stands for the time from halfway since the one
+    before to halfway until the one after, so a lone disagreeing sample counts as one
+    sampling interval, and a stretch still open when sampling ended counts to its end."""
+    times = [sample[0] for sample in samples]
+    spans = []
+    first = None
+    for i, now in enumerate(times):
+        main_seconds = sum(1 for t in main_changes if t <= now)
+        board_seconds = sum(1 for t in board_changes if t <= now)
+        if main_seconds != board_seconds and first is None:
+            first = i
+        elif main_seconds == board_seconds and first is not None:
+            spans.append(_stretch(times, first, i - 1))
+            first = None
+    if first is not None:
+        spans.append(_stretch(times, first, len(times) - 1))
+    return spans
+
+
+def _stretch(times, first, last):
+    start = (times[first - 1] + times[first]) / 2 if first > 0 else times[first]
+    end = (times[last] + times[last + 1]) / 2 if last + 1 < len(times) else times[last]
+    return end - start
+
+
 def start_clock(app):
     """Starts the clock with Space on START, which has the first focus; the hotkeys have a
     test of their own, and a run that follows another one's exit may find Ctrl+Space still
@@ -150,6 +181,32 @@ def board_clock():
 
 
 # --- the tests ----------------------------------------------------------------------------
+
+def test_disagreement_is_measured_by_the_time_it_covers():
+    def samples(times, main, board):
+        """Samples at `times` whose pictures step to a new one at the indices listed."""
+        rows, m, b = [], 0, 0
+        for i, t in enumerate(times):
+            m += i in main
+            b += i in board
+            rows.append((float(t), str(m), str(b)))
+        return rows
+
+    every_10 = list(range(0, 400, 10))
+    cases = [
+        # (times, main steps, board steps, spans)
+        (every_10, {5, 20}, {5, 20}, []),
+        (every_10, {5, 20}, {6, 20}, [10.0]),  # one sample apart: one interval
+        (every_10, {5}, {15}, [100.0]),  # a tenth behind
+        (every_10, {5}, {6}, [10.0]),
+        ([0, 10, 20, 60, 100, 110], {3}, {4}, [40.0]),  # sparse: the gaps around it count
+        (every_10, {37}, set(), [25.0]),  # still apart when sampling ends
+    ]
+    for times, main, board, expected in cases:
+        rows = samples(times, main, board)
+        spans = disagreements(rows, change_times(rows, 1), change_times(rows, 2))
+        assert spans == expected, (main, board, spans, expected)
+
 
 def test_option_opens_on_the_second_monitor():
     for choice in ("2", SECOND_NAME):
@@ -249,24 +306,113 @@ def test_running_clock_shows_the_same_moment_in_both():
         # Each window is its own picture on the X server, flushed one after the other, so an
         # instant may fall between the two flushes of one pass: one window already shows the
         # new second, the other not yet. Such a state must pass within a fraction of a tenth;
-        # a board a tenth behind would show it for about a tenth. Sparse pictures can only
-        # make the measured span shorter, never longer.
+        # a board a tenth behind would show it for about a tenth. Each picture counts for
+        # the time around it, so sparse pictures make a span longer, never shorter.
         main_changes = change_times(samples, 1)
         board_changes = change_times(samples, 2)
         assert len(main_changes) >= 3, "the clock did not run: %r" % main_changes
-        spans = []
-        run = []
-        for sample in samples:
-            main_seconds = sum(1 for t in main_changes if t <= sample[0])
-            board_seconds = sum(1 for t in board_changes if t <= sample[0])
-            if main_seconds != board_seconds:
-                run.append(sample[0])
-            elif run:
-                spans.append(run[-1] - run[0])
-                run = []
+        spans = disagreements(samples, main_changes, board_changes)
         assert abs(len(main_changes) - len(board_changes)) <= 1, (main_changes, board_changes)
         assert all(span < SPLIT_PASS_MS for span in spans), \
             "the windows disagreed for %r ms; changes %r %r" % (spans, main_changes, board_changes)
+
+
+TINT2_CONFIG = """\
+panel_items = T
+panel_monitor = all
+panel_position = bottom center horizontal
+panel_size = 100% 40
+panel_layer = top
+panel_background_id = 1
+rounded = 0
+border_width = 0
+background_color = #3060c0 100
+"""
+
+
+class Panel(harness._Helper):
+    """A desktop panel (tint2) along the bottom of every monitor, kept above windows."""
+
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix="velorina-tint2-")
+        config = os.path.join(self.folder, "tint2rc")
+        with open(config, "w") as f:
+            f.write(TINT2_CONFIG)
+        self.process = subprocess.Popen(["tint2", "-c", config], stdout=subprocess.DEVNULL,
+                                                stderr=subprocess.DEVNULL)
+        try:
+            self.windows = harness.wait_until(
+                lambda: [int(w) for w in harness._run(["xdotool", "search", "--onlyvisible", "--class", "tint2"],
+                                                      check=False).stdout.split()], 20, "the panel")
+        except BaseException:
+            self.close()
+            raise
+
+    def on(self, rect):
+        """The panel's window on the monitor `rect` and its rectangle."""
+        x, y, w, h = rect
+        for window in self.windows:
+            gx, gy, gw, gh = harness.geometry(window)
+            if x <= gx < x + w and y <= gy < y + h:
+                return window, (gx, gy, gw, gh)
+        raise AssertionError("no panel on %r" % (rect,))
+
+    def close(self):
+        harness._Helper.close(self)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def stacking():
+    """The managed windows from the bottom up, as the window manager stacks them."""
+    out = harness._run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"]).stdout
+    return [int(w, 16) for w in re.findall(r"0x[0-9a-fA-F]+", out)]
+
+
+def above(upper, lower):
+    order = stacking()
+    return upper in order and lower in order and order.index(upper) > order.index(lower)
+
+
+def net_wm_state(window):
+    return harness._run(["xprop", "-id", str(window), "_NET_WM_STATE"], check=False).stdout
+
+
+def test_board_on_the_operators_monitor_stays_on_top():
+    first = harness.TwoMonitors.FIRST[1]
+    ini = "[Velorina]\r\nHraCas=00:02.0\r\nHraPozpatkuAN=1\r\n"
+    with Panel() as panel, harness.App(args=["--tabule", "1"], ini=ini) as app:
+        # The harness drives the main window, not the board that opened with it.
+        assert harness.main_caption().match(app.caption() or ""), app.caption()
+        board = wait_board_on(first)
+        # Full screen, above the panels, with no taskbar entry of its own.
+        for state in ("_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR",
+                      "_NET_WM_STATE_SKIP_PAGER"):
+            assert state in net_wm_state(board), (state, net_wm_state(board))
+        bar, bar_rect = panel.on(first)
+        harness.wait_until(lambda: above(board, bar) and above(board, app.window), 20,
+                           "the board above the panel and the window: %r" % stacking())
+        # The hall sees the board where the panel is, not the panel: the board's
+        # background, as in its empty top-left corner.
+        background = harness.screenshot((first[0], first[1], 1, 1)).pixel(0, 0)
+        shot = harness.wait_until(
+            lambda: (lambda s: s if all(s.pixel(x, y) == background for x in range(0, s.width, 7)
+                                        for y in range(0, s.height, 3)) else None)(harness.screenshot(bar_rect)),
+            20, "the board over the panel")
+        assert shot.width == bar_rect[2]
+
+        # The end of a period: the notice comes over the board, the operator's window not.
+        start_clock(app)
+        notice = harness.wait_window_named("^Velorina$", 30)
+        harness.wait_until(lambda: above(notice, board), 20, "the notice above the board: %r" % stacking())
+        assert above(board, app.window), "the window over the board: %r" % stacking()
+        harness.xdotool("windowactivate", "--sync", notice)
+        harness.key("Return")
+        harness.wait_until(lambda: not harness.windows_named("^Velorina$"), 20, "the notice to close")
+        # Once it is answered the board stays over the window and the panel.
+        deadline = time.monotonic() + 2
+        while time.monotonic() < deadline:
+            assert above(board, app.window) and above(board, bar), stacking()
+        assert harness.screenshot(bar_rect) == shot
 
 
 def test_unplugged_monitor_closes_the_board_and_plugged_back_reopens_it():
@@ -301,11 +447,13 @@ if __name__ == "__main__":
     with harness.TwoMonitors() as server:
         SERVER.append(server)
         harness.main([
+            test_disagreement_is_measured_by_the_time_it_covers,
             test_option_opens_on_the_second_monitor,
             test_option_naming_no_monitor_leaves_the_board_closed,
             test_menu_opens_and_closes_and_remembers,
             test_restart_with_the_remembered_choice,
             test_hotkey_changes_both_windows,
             test_running_clock_shows_the_same_moment_in_both,
+            test_board_on_the_operators_monitor_stays_on_top,
             test_unplugged_monitor_closes_the_board_and_plugged_back_reopens_it,
         ])

@@ -65,6 +65,32 @@ def test_screenshots_are_written_outside_the_sources():
             os.unlink(path)
 
 
+def test_main_window_is_told_from_the_programs_other_windows():
+    version = harness.VERSION or "1.0.0.36"
+    saved = harness.VERSION
+    harness.VERSION = version
+    try:
+        owner = 0x1200007
+        cases = [
+            ("Velorina %s - velorina.ini" % version, None, True),
+            ("Velorina %s - velorina.ini (nenalezen)" % version, None, True),
+            ("Velorina %s - -h (nenalezen)" % version, None, True),
+            ("Velorina %s" % version, None, True),  # before the settings are loaded
+            ("Velorina - tabule", None, False),  # the board, remembered or by option
+            (harness.RECOVERY_TITLE, None, False),
+            ("Velorina", owner, False),  # the end-of-period notice
+            ("Velorina %s - dotaz" % version, owner, False),  # a box owned by the window
+            ("Velorina %s - velorina.ini" % version, owner, False),
+            ("Velorina 9.9 - velorina.ini", None, version == "9.9"),  # another build
+            ("", None, False),
+            (None, None, False),
+        ]
+        for caption, transient, expected in cases:
+            assert harness.is_main_window(caption, transient) == expected, (caption, transient)
+    finally:
+        harness.VERSION = saved
+
+
 def test_property_spy_sees_every_value():
     with harness.App() as app:
         spy = harness.PropertySpy(app.window, "WM_NAME")
@@ -82,5 +108,6 @@ if __name__ == "__main__":
         test_with_x_runs_the_command_on_a_new_display_and_returns_its_status,
         test_with_x_script_runs_without_display,
         test_screenshots_are_written_outside_the_sources,
+        test_main_window_is_told_from_the_programs_other_windows,
         test_property_spy_sees_every_value,
     ])
