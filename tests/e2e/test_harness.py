@@ -66,7 +66,7 @@ def test_screenshots_are_written_outside_the_sources():
 
 
 def test_main_window_is_told_from_the_programs_other_windows():
-    version = harness.VERSION or "1.0.0.36"
+    version = harness.VERSION or "0.0.0.0"  # any version, when run by hand
     saved = harness.VERSION
     harness.VERSION = version
     try:
