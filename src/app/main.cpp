@@ -4,12 +4,17 @@
 #include "clock/time_source.h"
 #include "feed/program_feed.h"
 #include "platform/color_dialog_service.h"
+#include "platform/display_check.h"
 #include "platform/hotkeys.h"
 #include "platform/message_box.h"
+#include "platform/problem_notice.h"
 #include "platform/qt_translations.h"
+#include "platform/single_instance.h"
 #include "platform/sound_cues.h"
 #include "platform/version.h"
 #include "settings/command_line.h"
+#include "settings/settings_path.h"
+#include "settings/writable_path.h"
 #include "ui/board_screens.h"
 #include "ui/classic_style.h"
 #include "ui/hlavni_form.h"
@@ -19,6 +24,7 @@
 #include <QDir>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -50,16 +56,40 @@ private:
     }
 };
 
+// Help and version need no window; the rest of the command line is read once Qt has taken
+// its own options out of it.
+std::optional<int> answerWithoutWindow(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine early = parseCommandLine(arguments);
+    if (early.help)
+        std::fputs(qPrintable(helpText()), stdout);
+    else if (early.version)
+        std::printf("Velorina %s\n", qPrintable(compiledVersion()));
+    if (early.help || early.version)
+        return 0;
+    if (const QString problem = displayProblem(argc, argv); !problem.isEmpty()) {
+        std::fprintf(stderr, "velorina: %s\n", qPrintable(problem));
+        return ExitStatus::NoDisplay;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = answerWithoutWindow(argc, argv))
+        return *status;
     useClassicStyle(argc, argv);
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Velorina"));
     Application::setQuitOnLastWindowClosed(true);
+    ProblemNotice notice;
     if (const QString problem = installQtTranslations(app); !problem.isEmpty())
-        std::fprintf(stderr, "velorina: %s\n", qPrintable(problem));
+        notice.report(problem);
 
     SystemTimeSource time;
     QtMessageBoxService messages;
@@ -75,30 +105,62 @@ int main(int argc, char *argv[])
     services.colors = &colors;
     BoardPublisher board;
     services.board = &board;
-    MatchJournal journal(journalFolder(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath()));
+    services.problems = &notice;
+    const QString stateFolder
+        = journalFolder(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
+    MatchJournal journal(stateFolder);
     services.journal = &journal;
 
     Environment environment;
     environment.programPath = QCoreApplication::applicationFilePath();
     const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments().mid(1));
     for (const QString &error : commandLine.errors)
-        std::fprintf(stderr, "velorina: %s\n", qPrintable(error));
+        notice.report(error);
     environment.arguments = commandLine.settingsArguments;
     environment.version = compiledVersion();
 
+    // One copy per settings file, decided before the journal is read: a second start brings
+    // the first copy's window up and ends without touching the first copy's match.
+    const QString settingsPath = settingsFilePath(environment.programPath, environment.arguments,
+        userSettingsFolder(), isWritablePath, settingsFileExists);
+    const QString door
+        = instanceSocketPath(qEnvironmentVariable("XDG_RUNTIME_DIR"), stateFolder, settingsPath);
+    InstanceLock lock(instanceLockPath(stateFolder, settingsPath));
+    const InstanceLock::Result claim = lock.take();
+    if (claim == InstanceLock::Result::Held) {
+        const bool raised = askToRaise(door);
+        std::fprintf(stderr, "velorina: %s\n",
+            qPrintable(alreadyRunningMessage(settingsIdentity(settingsPath), raised)));
+        return ExitStatus::AlreadyRunning;
+    }
+    RaiseListener raiseListener;
+    if (claim == InstanceLock::Result::Failed)
+        notice.report(QStringLiteral("nelze ohlídat, že se souborem nastavení běží jen tato "
+                                     "kopie: %1")
+                          .arg(lock.error()));
+    else if (!raiseListener.listen(door))
+        notice.report(QStringLiteral("další spuštění nebude moci přenést toto okno do popředí: %1")
+                          .arg(raiseListener.errorString()));
+
     THlavniForm window(services, environment);
+    notice.setOwner(&window, window.NazevVerze + QStringLiteral(" - upozornění"));
+    QObject::connect(&raiseListener, &RaiseListener::raiseRequested, &window,
+        [&window] { bringToFront(&window); });
     window.show();
 
     // The hall's board, opened after the main window so that the keyboard stays there.
     BoardScreens boards(window.board(), window.CestaINI, journal.folder());
+    QObject::connect(&boards, &BoardScreens::problem, &notice, &ProblemNotice::report);
     boards.attachMenu(window.PanelSkoreCas);
     const QString boardError = boards.start(commandLine.boardScreen);
     if (!boardError.isEmpty())
-        std::fprintf(stderr, "velorina: %s\n", qPrintable(boardError));
+        notice.report(boardError);
 
     // The feed for browsers, streaming programs and the phone remote; its line in the menu.
     const ProgramFeed feed(window.CestaINI, journal.folder(), commandLine, services.board, &window);
     if (!feed.menuText().isEmpty())
         boards.setMenuNotes({ feed.menuText() });
+    for (const QString &problem : feed.problems())
+        notice.report(problem);
     return app.exec();
 }

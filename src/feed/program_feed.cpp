@@ -5,15 +5,12 @@
 #include "settings/ini_file.h"
 #include "settings/state_files.h"
 
-#include <cstdio>
-
 ProgramFeed::ProgramFeed(const QString &settingsPath, const QString &stateFolder,
     const CommandLine &commandLine, BoardPublisher *board, ActionTarget *actions)
 {
     m_settings = readFeedSettings(IniFile(settingsPath),
         StateFile(stateFolder, settingsPath, QStringLiteral("pin")), commandLine);
-    for (const QString &warning : std::as_const(m_settings.warnings))
-        std::fprintf(stderr, "velorina: %s\n", qPrintable(warning));
+    m_problems = m_settings.warnings;
     if (!m_settings.enabled)
         return;
     auto server = std::make_unique<FeedServer>(board, actions, m_settings.pin);
@@ -22,7 +19,7 @@ ProgramFeed::ProgramFeed(const QString &settingsPath, const QString &stateFolder
     if (listening)
         m_server = std::move(server);
     else
-        std::fprintf(stderr, "velorina: %s\n", qPrintable(m_menuText));
+        m_problems.append(m_menuText);
 }
 
 ProgramFeed::~ProgramFeed() = default;

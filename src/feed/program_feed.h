@@ -3,6 +3,7 @@
 #include "feed/feed_settings.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -13,7 +14,7 @@ struct CommandLine;
 
 // The feed as the program runs it: settings read, the PIN made when there is none (and kept
 // in the state folder), the server listening. A port that is taken, or any other failure to listen,
-// leaves the program without the feed; it is said once on standard error and in the context menu.
+// leaves the program without the feed; it is said in the context menu and among the problems.
 class ProgramFeed
 {
 public:
@@ -25,9 +26,12 @@ public:
     FeedServer *server() const { return m_server.get(); } // null when off or failed
     // The context menu's line; empty when the feed is switched off.
     QString menuText() const { return m_menuText; }
+    // What the operator should be told: settings that could not be read, a failure to listen.
+    QStringList problems() const { return m_problems; }
 
 private:
     FeedSettings m_settings;
     std::unique_ptr<FeedServer> m_server;
     QString m_menuText;
+    QStringList m_problems;
 };

@@ -8,6 +8,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
+        if (!optionsEnded && argument == QLatin1String("-h")) {
+            result.help = true;
+            continue;
+        }
         if (optionsEnded || !argument.startsWith(QLatin1String("--"))) {
             if (result.settingsArguments.isEmpty())
                 result.settingsArguments.append(argument);
@@ -17,6 +21,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
         }
         if (argument == QLatin1String("--")) {
             optionsEnded = true;
+        } else if (argument == QLatin1String("--help")) {
+            result.help = true;
+        } else if (argument == QLatin1String("--version")) {
+            result.version = true;
         } else if (argument == QLatin1String("--lan")) {
             result.feedLan = true;
         } else if (argument == QLatin1String("--bez-prenosu")) {
@@ -42,6 +50,28 @@ CommandLine parseCommandLine(const QStringList &arguments)
         }
     }
     return result;
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Použití: velorina [volby] [soubor nastavení]\n"
+        "Časomíra a výsledková tabule pro týmové sporty.\n"
+        "\n"
+        "  soubor nastavení   soubor INI: holé jméno je soubor vedle programu, jméno\n"
+        "                     s \"/\", \"\\\" nebo \":\" je cesta; bez něj velorina.ini vedle\n"
+        "                     programu, nebo ~/.config/Velorina/velorina.ini\n"
+        "  --tabule N|jméno   otevře tabuli na monitoru N (od 1) nebo na monitoru toho jména\n"
+        "  --port N           přenos na portu N (1 až 65535)\n"
+        "  --lan              přenos pro místní síť (0.0.0.0), ne jen pro tento počítač\n"
+        "  --bez-prenosu      bez přenosu\n"
+        "  --                 konec voleb: co následuje, je soubor nastavení\n"
+        "  -h, --help         vypíše tuto nápovědu\n"
+        "  --version          vypíše verzi programu\n"
+        "\n"
+        "Se stejným souborem nastavení běží jen jedna kopie: další spuštění přenese\n"
+        "okno běžící kopie do popředí a skončí s kódem 3. Bez displeje program skončí\n"
+        "s kódem 1.\n");
 }
 
 qsizetype boardScreenIndex(const QString &choice, const QStringList &screenNames)

@@ -14,6 +14,8 @@ struct CommandLine
     std::optional<int> feedPort; // --port N
     bool feedLan = false; // --lan: serve the local network, not loopback only
     bool feedOff = false; // --bez-prenosu
+    bool help = false; // -h, --help: the usage on standard output, and nothing else
+    bool version = false; // --version: the version on standard output, and nothing else
     QStringList errors; // one line for each option that could not be read
 };
 
@@ -21,6 +23,17 @@ struct CommandLine
 // file whose name starts with "--" can still be given. An option that cannot be read is
 // reported in errors and otherwise ignored.
 CommandLine parseCommandLine(const QStringList &arguments);
+
+// What --help prints: how to start the program, every option, and the exit statuses.
+QString helpText();
+
+// The exit statuses beside 0.
+namespace ExitStatus {
+enum : int {
+    NoDisplay = 1, // no display to open the window on
+    AlreadyRunning = 3, // another copy has the same settings file; its window was brought up
+};
+}
 
 // The monitor that --tabule names among the monitors as the system lists them: a number
 // counts from 1, anything else is a monitor's name (exactly as the system spells it).

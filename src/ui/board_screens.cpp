@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <cstdio>
 
 namespace {
 
@@ -179,8 +178,7 @@ void BoardScreens::remember(const QString &monitor, bool shown)
     content = IniFile::withValue(
         content, kSection.toUtf8(), kShowKey.toUtf8(), shown ? QByteArray("1") : QByteArray("0"));
     if (const QString failure = m_remembered.write(content); !failure.isEmpty())
-        std::fprintf(
-            stderr, "velorina: %s: %s\n", qPrintable(m_remembered.path()), qPrintable(failure));
+        emit problem(m_remembered.path() + QStringLiteral(": ") + failure);
 }
 
 void BoardScreens::screenRemoved(QScreen *screen)

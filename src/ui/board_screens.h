@@ -55,6 +55,8 @@ public:
 signals:
     void opened(QScreen *screen);
     void closed();
+    // Something the operator should know, such as a choice that could not be remembered.
+    void problem(const QString &text);
 
 private:
     void show(QScreen *screen);

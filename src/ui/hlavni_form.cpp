@@ -4,6 +4,7 @@
 #include "platform/application_title.h"
 #include "platform/hotkeys.h"
 #include "platform/message_box.h"
+#include "platform/problem_notice.h"
 #include "platform/process_setup.h"
 #include "ui/widgets/color_dialog.h"
 #include "ui/widgets/image.h"
@@ -20,6 +21,7 @@
 #include <QSessionManager>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdio>
 #include <utility>
 
 THlavniForm *HlavniForm = nullptr;
@@ -68,6 +70,14 @@ void THlavniForm::showCaption()
     const QString caption = isMinimized() ? m_applicationTitle : TitulekOkna;
     if (!caption.isEmpty() && windowTitle() != caption)
         setWindowTitle(caption);
+}
+
+void THlavniForm::reportProblem(const QString &problem)
+{
+    if (m_services.problems)
+        m_services.problems->report(problem);
+    else
+        std::fprintf(stderr, "velorina: %s\n", qPrintable(problem));
 }
 
 void THlavniForm::processMessages()

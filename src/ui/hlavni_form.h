@@ -228,6 +228,9 @@ public:
 
     const Services &services() const { return m_services; }
     const Environment &environment() const { return m_environment; }
+    // Tells the operator of a problem once, in a notice that leaves the clock running and
+    // the keyboard where it is, and on standard error.
+    void reportProblem(const QString &problem);
 
 protected:
     bool event(QEvent *event) override;

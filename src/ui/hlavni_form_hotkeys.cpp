@@ -6,8 +6,6 @@
 
 #include <QLoggingCategory>
 
-#include <cstdio>
-
 // Off by default, as the window stays quiet; QT_LOGGING_RULES="velorina.*=true" shows why a
 // combination does nothing.
 Q_LOGGING_CATEGORY(lcHotkeys, "velorina.hotkeys", QtCriticalMsg)
@@ -17,11 +15,6 @@ namespace {
 constexpr int kFirstId = 1;
 constexpr int kLastId = 17;
 constexpr int kSizeStep = 5;
-
-void report(const QString &problem)
-{
-    std::fprintf(stderr, "velorina: %s\n", qPrintable(problem));
-}
 
 } // namespace
 
@@ -33,22 +26,32 @@ void THlavniForm::registerHotkeys()
     hotkeys->attach(this);
     const HotkeyBindings keys = readHotkeyBindings(IniFile(CestaINI));
     for (const QString &problem : keys.problems)
-        report(problem);
+        reportProblem(problem);
+    QStringList taken; // default combinations that another program holds
     for (const HotkeyBinding &binding : keys.bindings) {
-        // A default combination that another program holds stays with it quietly; one the
-        // operator chose is worth a line, since nothing else tells why it does nothing.
+        // A combination that another program holds stays with it. One the operator chose
+        // gets a line of its own; the defaults, most often held by another copy of this
+        // program on another settings file, one line together.
         const bool grabbed = hotkeys->registerHotkey(
             binding.id, binding.combination.keyboardModifiers(), binding.combination.key());
         if (!grabbed)
             qCWarning(lcHotkeys) << "grab refused:" << binding.id
                                  << combinationText(binding.combination);
+        if (!grabbed && !binding.configured)
+            taken.append(combinationText(binding.combination));
         if (!grabbed && binding.configured) {
-            report(QLatin1Char('[') + kHotkeySection + QStringLiteral("] ")
+            reportProblem(QLatin1Char('[') + kHotkeySection + QStringLiteral("] ")
                 + hotkeyActions()[binding.id - 1].name + QLatin1Char('=')
                 + combinationText(binding.combination)
                 + QStringLiteral(": kombinaci nelze zaregistrovat (drží ji jiný program, nebo "
                                  "ji klávesnice nemá)"));
         }
+    }
+    if (!taken.isEmpty()) {
+        reportProblem(QStringLiteral("tyto klávesové zkratky v tomto okně nefungují, drží je "
+                                     "jiný program (třeba další spuštěná Velorina) nebo je "
+                                     "klávesnice nemá: ")
+            + taken.join(QStringLiteral(", ")));
     }
 }
 

@@ -23,6 +23,7 @@ void THlavniForm::startJournal()
         },
         this);
     m_journalKeeper->setWritesInBackground(true);
+    m_journalKeeper->setReporter([this](const QString &problem) { reportProblem(problem); });
 
     std::optional<MatchJournal::Offer> offer = journal->takeOffer();
     if (!offer) {

@@ -8,6 +8,7 @@ class ColorDialogService;
 class HotkeyService;
 class MatchJournal;
 class MessageBoxService;
+class ProblemReports;
 class SoundCues;
 class TimeSource;
 
@@ -23,6 +24,9 @@ struct Services
     BoardPublisher *board = nullptr;
     // Where the match is journaled for recovery after a crash; none: no journal.
     MatchJournal *journal = nullptr;
+    // Where problems are said to the operator without stopping the match; none: standard
+    // error only.
+    ProblemReports *problems = nullptr;
 };
 
 // The program's own facts: where it lives, its arguments and its version.

@@ -1,12 +1,13 @@
 #pragma once
 
 // Fake services for widget tests: a clock the test advances, boxes that answer from a
-// script without opening a window, a recorder of sound cues, hotkeys fired by hand and a
-// colour dialog with a scripted answer.
+// script without opening a window, a recorder of sound cues, hotkeys fired by hand, a
+// colour dialog with a scripted answer and a recorder of the problems told to the operator.
 
 #include "platform/color_dialog_service.h"
 #include "platform/hotkeys.h"
 #include "platform/message_box.h"
+#include "platform/problem_notice.h"
 #include "platform/sound_cues.h"
 #include "support/fake_time_source.h"
 #include "ui/hlavni_form.h"
@@ -98,6 +99,13 @@ public:
     }
 };
 
+class ProblemRecorder final : public ProblemReports
+{
+public:
+    QStringList reported; // every call, in order, repeats included
+    void report(const QString &problem) override { reported.append(problem); }
+};
+
 // Everything a test needs to build the window with fakes.
 struct FormFixture
 {
@@ -106,6 +114,7 @@ struct FormFixture
     CueRecorder sounds;
     FakeHotkeys hotkeys;
     ScriptedColorDialog colors;
+    ProblemRecorder problems;
     BoardPublisher *board = nullptr; // none: the window keeps its own
     MatchJournal *journal = nullptr; // none: no journal
     Environment environment;
@@ -131,6 +140,7 @@ struct FormFixture
         services.colors = &colors;
         services.board = board;
         services.journal = journal;
+        services.problems = &problems;
         form = std::make_unique<THlavniForm>(services, environment);
         return *form;
     }

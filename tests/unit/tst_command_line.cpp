@@ -1,5 +1,6 @@
 #include "settings/command_line.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <optional>
@@ -92,6 +93,74 @@ private Q_SLOTS:
         QCOMPARE(line.feedLan, lan);
         QCOMPARE(line.feedOff, off);
         QCOMPARE(line.errors, errors);
+    }
+
+    // Help and version are answers of their own: they win over everything else on the line
+    // wherever they stand, but not after "--" or as an option's value, and "-h" is help,
+    // never a settings file of that name.
+    void helpAndVersion_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("help");
+        QTest::addColumn<bool>("version");
+        QTest::addColumn<QStringList>("settings");
+
+        const QStringList none;
+        QTest::newRow("--help") << QStringList { "--help" } << true << false << none;
+        QTest::newRow("-h") << QStringList { "-h" } << true << false << none;
+        QTest::newRow("--version") << QStringList { "--version" } << false << true << none;
+        QTest::newRow("help after a settings file") << QStringList { "hala.ini", "--lan", "-h" }
+                                                    << true << false << QStringList { "hala.ini" };
+        QTest::newRow("help beside an unknown option")
+            << QStringList { "--okno", "--help" } << true << false << none;
+        QTest::newRow("both") << QStringList { "--version", "--help" } << true << true << none;
+        QTest::newRow("-h after -- is a settings file")
+            << QStringList { "--", "-h" } << false << false << QStringList { "-h" };
+        QTest::newRow("--help after -- is a settings file")
+            << QStringList { "--", "--help" } << false << false << QStringList { "--help" };
+        QTest::newRow("--help as the board's value")
+            << QStringList { "--tabule", "--help" } << false << false << none;
+        QTest::newRow("another single-dash name is still a file")
+            << QStringList { "-hala" } << false << false << QStringList { "-hala" };
+        QTest::newRow("a plain start")
+            << QStringList { "hala.ini" } << false << false << QStringList { "hala.ini" };
+    }
+    void helpAndVersion()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, help);
+        QFETCH(bool, version);
+        QFETCH(QStringList, settings);
+
+        const CommandLine line = parseCommandLine(arguments);
+        QCOMPARE(line.help, help);
+        QCOMPARE(line.version, version);
+        QCOMPARE(line.settingsArguments, settings);
+        for (const QString &error : line.errors)
+            QVERIFY2(!error.contains(QStringLiteral("--help"))
+                    && !error.contains(QStringLiteral("--version")),
+                qPrintable(error));
+    }
+
+    // The help names every option the program reads, and nothing it does not read.
+    void helpListsTheOptions()
+    {
+        const QString help = helpText();
+        QVERIFY(help.startsWith(QStringLiteral("Použití: velorina ")));
+        static const QRegularExpression option(QStringLiteral(R"((?:^|\s|, )(--?[a-z][a-z-]*))"));
+        QStringList listed;
+        for (const QRegularExpressionMatch &match : option.globalMatch(help))
+            listed.append(match.captured(1));
+        listed.removeDuplicates();
+        const QStringList expected { "--tabule", "--port", "--lan", "--bez-prenosu", "-h", "--help",
+            "--version" };
+        for (const QString &name : expected)
+            QVERIFY2(listed.contains(name), qPrintable(name));
+        for (const QString &name : std::as_const(listed)) {
+            const CommandLine line = parseCommandLine({ name, QStringLiteral("1") });
+            QVERIFY2(
+                line.errors.isEmpty(), qPrintable(name + QLatin1Char(' ') + line.errors.join(',')));
+        }
     }
 
     void boardScreenIndex_data()
