@@ -7,17 +7,14 @@
 
 #include <QNetworkInterface>
 
-namespace {
-const QString kSection = QStringLiteral("Prenos");
-}
-
 FeedSettings readFeedSettings(
     const IniFile &ini, const StateFile &pinFile, const CommandLine &commandLine)
 {
     FeedSettings settings;
-    settings.enabled = ini.readInteger(kSection, QStringLiteral("Zapnuto"), 1) != 0;
+    using namespace SettingsKeys;
+    settings.enabled = readIntegerKey(ini, PrenosZapnuto) != 0;
 
-    const int port = ini.readInteger(kSection, QStringLiteral("Port"), FeedSettings::kDefaultPort);
+    const int port = readIntegerKey(ini, PrenosPort);
     if (port >= 1 && port <= 65535)
         settings.port = quint16(port);
     else
@@ -25,12 +22,12 @@ FeedSettings readFeedSettings(
                                  .arg(port)
                                  .arg(FeedSettings::kDefaultPort);
 
-    const QString addressText = ini.readString(kSection, QStringLiteral("Adresa"), QString());
+    const QString addressText = readKey(ini, PrenosAdresa);
     if (!addressText.isEmpty()) {
         const QHostAddress address(addressText);
         if (address.isNull())
-            settings.warnings << QStringLiteral("[Prenos] Adresa=%1 is no address; using 127.0.0.1")
-                                     .arg(addressText);
+            settings.warnings << QStringLiteral("[Prenos] Adresa=%1 is no address; using %2")
+                                     .arg(addressText, PrenosAdresa.defaultValue());
         else
             settings.address = address;
     }
@@ -44,7 +41,7 @@ FeedSettings readFeedSettings(
 
     if (!settings.enabled)
         return settings;
-    const QString written = ini.readString(kSection, QStringLiteral("Pin"), QString());
+    const QString written = readKey(ini, PrenosPin);
     if (PinGuard::wellFormed(written)) {
         settings.pin = written;
         return settings;

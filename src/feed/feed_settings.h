@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/settings_keys.h"
+
 #include <QHostAddress>
 #include <QString>
 #include <QStringList>
@@ -12,10 +14,10 @@ struct CommandLine;
 // overridden by the command line.
 struct FeedSettings
 {
-    static constexpr quint16 kDefaultPort = 8036;
+    static constexpr quint16 kDefaultPort = SettingsKeys::PrenosPort.defaultDecimal();
 
-    bool enabled = true;
-    QHostAddress address = QHostAddress(QHostAddress::LocalHost);
+    bool enabled = SettingsKeys::PrenosZapnuto.defaultInteger() != 0;
+    QHostAddress address = QHostAddress(SettingsKeys::PrenosAdresa.defaultValue());
     quint16 port = kDefaultPort;
     QString pin;
     QStringList warnings; // one line for each value that could not be used

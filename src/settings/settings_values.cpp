@@ -5,41 +5,38 @@
 
 namespace {
 
-const QString kNoValue;
-
-bool readFlag(const IniFile &ini, const QString &key)
+bool readFlag(const IniFile &ini, const SettingsKey &key)
 {
-    return flagFromText(ini.readString(Nastaveni::Sekce, key, kNoValue));
+    return flagFromText(readKey(ini, key));
 }
 
-Barva readColor(const IniFile &ini, const QString &key, Barva defaultValue)
+Barva readColor(const IniFile &ini, const SettingsKey &key)
 {
-    return HexNaBarvu(ini.readString(Nastaveni::Sekce, key, BarvaNaHex(defaultValue)));
+    return HexNaBarvu(readKey(ini, key));
 }
 
 } // namespace
 
 LoadedSettings loadSettings(const IniFile &ini)
 {
-    using namespace Nastaveni;
-    const LoadedSettings d;
+    using namespace SettingsKeys;
     LoadedSettings n;
-    n.HraCas = ini.readString(Sekce, HraCas, d.HraCas);
+    n.HraCas = readKey(ini, HraCas);
     n.HraPozpatkuAN = readFlag(ini, HraPozpatkuAN);
-    n.TimeoutCas = ini.readString(Sekce, TimeoutCas, d.TimeoutCas);
+    n.TimeoutCas = readKey(ini, TimeoutCas);
     n.TimeoutPozpatkuAN = readFlag(ini, TimeoutPozpatkuAN);
-    n.PrestavkaCas = ini.readString(Sekce, PrestavkaCas, d.PrestavkaCas);
+    n.PrestavkaCas = readKey(ini, PrestavkaCas);
     n.PrestavkaPozpatkuAN = readFlag(ini, PrestavkaPozpatkuAN);
-    n.OknoPoziceX = ini.readInteger(Sekce, OknoPoziceX, d.OknoPoziceX);
-    n.OknoPoziceY = ini.readInteger(Sekce, OknoPoziceY, d.OknoPoziceY);
-    n.OknoSirka = ini.readInteger(Sekce, OknoSirka, d.OknoSirka);
-    n.OknoVyska = ini.readInteger(Sekce, OknoVyska, d.OknoVyska);
-    n.OknoCasVyska = ini.readInteger(Sekce, OknoCasVyska, d.OknoCasVyska);
-    n.Velikost = ini.readInteger(Sekce, Velikost, d.Velikost);
-    n.BarvaCislice = readColor(ini, BarvaCislice, d.BarvaCislice);
-    n.BarvaCast = readColor(ini, BarvaCast, d.BarvaCast);
-    n.BarvaTrestySety = readColor(ini, BarvaTrestySety, d.BarvaTrestySety);
-    n.BarvaTimeouty = readColor(ini, BarvaTimeouty, d.BarvaTimeouty);
-    n.BarvaPozadi = readColor(ini, BarvaPozadi, d.BarvaPozadi);
+    n.OknoPoziceX = readIntegerKey(ini, OknoPoziceX);
+    n.OknoPoziceY = readIntegerKey(ini, OknoPoziceY);
+    n.OknoSirka = readIntegerKey(ini, OknoSirka);
+    n.OknoVyska = readIntegerKey(ini, OknoVyska);
+    n.OknoCasVyska = readIntegerKey(ini, OknoCasVyska);
+    n.Velikost = readIntegerKey(ini, Velikost);
+    n.BarvaCislice = readColor(ini, BarvaCislice);
+    n.BarvaCast = readColor(ini, BarvaCast);
+    n.BarvaTrestySety = readColor(ini, BarvaTrestySety);
+    n.BarvaTimeouty = readColor(ini, BarvaTimeouty);
+    n.BarvaPozadi = readColor(ini, BarvaPozadi);
     return n;
 }

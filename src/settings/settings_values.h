@@ -1,61 +1,63 @@
 #pragma once
 
 #include "settings/color_text.h"
+#include "settings/settings_keys.h"
 
 #include <QString>
 
 class IniFile;
 
-// The settings file's one section and its seventeen keys, with their defaults.
+// The settings file's section [Velorina] and its seventeen keys, by the names the window
+// knows them by; names and defaults come from the one table of keys.
 namespace Nastaveni {
-inline const QString Sekce = QStringLiteral("Velorina");
+inline const QString Sekce = SettingsKeys::kVelorina;
 
-inline const QString HraCas = QStringLiteral("HraCas");
-inline const QString HraPozpatkuAN = QStringLiteral("HraPozpatkuAN");
-inline const QString TimeoutCas = QStringLiteral("TimeoutCas");
-inline const QString TimeoutPozpatkuAN = QStringLiteral("TimeoutPozpatkuAN");
-inline const QString PrestavkaCas = QStringLiteral("PrestavkaCas");
-inline const QString PrestavkaPozpatkuAN = QStringLiteral("PrestavkaPozpatkuAN");
-inline const QString OknoPoziceX = QStringLiteral("OknoPoziceX");
-inline const QString OknoPoziceY = QStringLiteral("OknoPoziceY");
-inline const QString OknoSirka = QStringLiteral("OknoSirka");
-inline const QString OknoVyska = QStringLiteral("OknoVyska");
-inline const QString OknoCasVyska = QStringLiteral("OknoCasVyska");
-inline const QString Velikost = QStringLiteral("Velikost");
-inline const QString BarvaCislice = QStringLiteral("BarvaCislice");
-inline const QString BarvaCast = QStringLiteral("BarvaCast");
-inline const QString BarvaTrestySety = QStringLiteral("BarvaTrestySety");
-inline const QString BarvaTimeouty = QStringLiteral("BarvaTimeouty");
-inline const QString BarvaPozadi = QStringLiteral("BarvaPozadi");
+inline const QString HraCas = SettingsKeys::HraCas.keyName();
+inline const QString HraPozpatkuAN = SettingsKeys::HraPozpatkuAN.keyName();
+inline const QString TimeoutCas = SettingsKeys::TimeoutCas.keyName();
+inline const QString TimeoutPozpatkuAN = SettingsKeys::TimeoutPozpatkuAN.keyName();
+inline const QString PrestavkaCas = SettingsKeys::PrestavkaCas.keyName();
+inline const QString PrestavkaPozpatkuAN = SettingsKeys::PrestavkaPozpatkuAN.keyName();
+inline const QString OknoPoziceX = SettingsKeys::OknoPoziceX.keyName();
+inline const QString OknoPoziceY = SettingsKeys::OknoPoziceY.keyName();
+inline const QString OknoSirka = SettingsKeys::OknoSirka.keyName();
+inline const QString OknoVyska = SettingsKeys::OknoVyska.keyName();
+inline const QString OknoCasVyska = SettingsKeys::OknoCasVyska.keyName();
+inline const QString Velikost = SettingsKeys::Velikost.keyName();
+inline const QString BarvaCislice = SettingsKeys::BarvaCislice.keyName();
+inline const QString BarvaCast = SettingsKeys::BarvaCast.keyName();
+inline const QString BarvaTrestySety = SettingsKeys::BarvaTrestySety.keyName();
+inline const QString BarvaTimeouty = SettingsKeys::BarvaTimeouty.keyName();
+inline const QString BarvaPozadi = SettingsKeys::BarvaPozadi.keyName();
 
 // The window's least outer size and the clock panel's least height, which stand in for the
 // window keys when the file does not give them.
-constexpr int MinimalniSirka = 926;
-constexpr int MinimalniVyska = 359;
-constexpr int MinimalniCasVyska = 110;
+constexpr int MinimalniSirka = SettingsKeys::OknoSirka.defaultDecimal();
+constexpr int MinimalniVyska = SettingsKeys::OknoVyska.defaultDecimal();
+constexpr int MinimalniCasVyska = SettingsKeys::OknoCasVyska.defaultDecimal();
 } // namespace Nastaveni
 
 // What the settings file holds, each value in its kind's form; a missing or unreadable
 // value holds its default.
 struct LoadedSettings
 {
-    QString HraCas = QStringLiteral("30:00.0");
-    bool HraPozpatkuAN = false;
-    QString TimeoutCas = QStringLiteral("01:00.0");
-    bool TimeoutPozpatkuAN = false;
-    QString PrestavkaCas = QStringLiteral("15:00.0");
-    bool PrestavkaPozpatkuAN = false;
-    int OknoPoziceX = 30;
-    int OknoPoziceY = 30;
+    QString HraCas = SettingsKeys::HraCas.defaultValue();
+    bool HraPozpatkuAN = SettingsKeys::HraPozpatkuAN.defaultInteger() != 0;
+    QString TimeoutCas = SettingsKeys::TimeoutCas.defaultValue();
+    bool TimeoutPozpatkuAN = SettingsKeys::TimeoutPozpatkuAN.defaultInteger() != 0;
+    QString PrestavkaCas = SettingsKeys::PrestavkaCas.defaultValue();
+    bool PrestavkaPozpatkuAN = SettingsKeys::PrestavkaPozpatkuAN.defaultInteger() != 0;
+    int OknoPoziceX = SettingsKeys::OknoPoziceX.defaultInteger();
+    int OknoPoziceY = SettingsKeys::OknoPoziceY.defaultInteger();
     int OknoSirka = Nastaveni::MinimalniSirka;
     int OknoVyska = Nastaveni::MinimalniVyska;
     int OknoCasVyska = Nastaveni::MinimalniCasVyska;
-    int Velikost = 30;
-    Barva BarvaCislice = HexNaBarvu(u"80ff80"); // light green
-    Barva BarvaCast = HexNaBarvu(u"80ffff"); // light cyan
-    Barva BarvaTrestySety = HexNaBarvu(u"ff0000"); // red
-    Barva BarvaTimeouty = HexNaBarvu(u"ffff00"); // yellow
-    Barva BarvaPozadi = HexNaBarvu(u"000000"); // black
+    int Velikost = SettingsKeys::Velikost.defaultInteger();
+    Barva BarvaCislice = HexNaBarvu(SettingsKeys::BarvaCislice.defaultValue()); // light green
+    Barva BarvaCast = HexNaBarvu(SettingsKeys::BarvaCast.defaultValue()); // light cyan
+    Barva BarvaTrestySety = HexNaBarvu(SettingsKeys::BarvaTrestySety.defaultValue()); // red
+    Barva BarvaTimeouty = HexNaBarvu(SettingsKeys::BarvaTimeouty.defaultValue()); // yellow
+    Barva BarvaPozadi = HexNaBarvu(SettingsKeys::BarvaPozadi.defaultValue()); // black
 
     friend bool operator==(const LoadedSettings &, const LoadedSettings &) = default;
 };

@@ -2,6 +2,7 @@
 
 #include "settings/command_line.h"
 #include "settings/ini_file.h"
+#include "settings/settings_keys.h"
 #include "settings/text_forms.h"
 #include "ui/board_window.h"
 
@@ -15,9 +16,8 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("Tabule");
-const QString kMonitorKey = QStringLiteral("Monitor");
-const QString kShowKey = QStringLiteral("Zobrazit");
+using SettingsKeys::TabuleMonitor;
+using SettingsKeys::TabuleZobrazit;
 
 QScreen *screenNamed(const QString &name)
 {
@@ -117,14 +117,15 @@ QString BoardScreens::start(const std::optional<QString> &option)
     }
     // Each key the operator wrote into the settings file wins over what was remembered.
     const QByteArray kept = m_remembered.read().value_or(QByteArray());
-    const auto value = [&kept, ini = IniFile(m_settingsPath)](const QString &key) {
+    const auto value = [&kept, ini = IniFile(m_settingsPath)](const SettingsKey &key) {
         const std::optional<QByteArray> remembered
-            = IniFile::valueIn(kept, kSection.toUtf8(), key.toUtf8());
-        return ini.readString(kSection, key, QString::fromUtf8(remembered.value_or(QByteArray())));
+            = IniFile::valueIn(kept, key.sectionName().toUtf8(), key.keyName().toUtf8());
+        return ini.readString(key.sectionName(), key.keyName(),
+            remembered ? QString::fromUtf8(*remembered) : key.defaultValue());
     };
-    if (integerFromText(value(kShowKey)) != 1)
+    if (integerFromText(value(TabuleZobrazit)) != 1)
         return {};
-    if (QScreen *remembered = screenNamed(value(kMonitorKey)))
+    if (QScreen *remembered = screenNamed(value(TabuleMonitor)))
         show(remembered);
     return {};
 }
@@ -172,11 +173,13 @@ void BoardScreens::remember(const QString &monitor, bool shown)
     // The board is up or down whatever happens to the file: a state folder that cannot be
     // written costs only the memory of this choice, and says so.
     QByteArray content = m_remembered.read().value_or(QByteArray());
-    if (!monitor.isEmpty())
+    const auto set = [&content](const SettingsKey &key, const QString &value) {
         content = IniFile::withValue(
-            content, kSection.toUtf8(), kMonitorKey.toUtf8(), monitor.toUtf8());
-    content = IniFile::withValue(
-        content, kSection.toUtf8(), kShowKey.toUtf8(), shown ? QByteArray("1") : QByteArray("0"));
+            content, key.sectionName().toUtf8(), key.keyName().toUtf8(), value.toUtf8());
+    };
+    if (!monitor.isEmpty())
+        set(TabuleMonitor, monitor);
+    set(TabuleZobrazit, flagText(shown));
     if (const QString failure = m_remembered.write(content); !failure.isEmpty())
         emit problem(m_remembered.path() + QStringLiteral(": ") + failure);
 }

@@ -1,15 +1,13 @@
 #include "ui/hotkey_table.h"
 
 #include "settings/ini_file.h"
+#include "settings/settings_keys.h"
 
 #include <QKeySequence>
 
-const QString kHotkeySection = QStringLiteral("Klavesy");
+const QString kHotkeySection = SettingsKeys::kKlavesy;
 
 namespace {
-
-constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
-constexpr Qt::KeyboardModifiers kCtrlAlt = Qt::ControlModifier | Qt::AltModifier;
 
 // Keys that only modify another; a combination needs a key of its own.
 bool isModifierKey(int key)
@@ -38,26 +36,14 @@ bool isModifierKey(int key)
 
 const QList<HotkeyAction> &hotkeyActions()
 {
-    // Ctrl raises a counter and Ctrl+Alt lowers it on the same key.
-    static const QList<HotkeyAction> actions = {
-        { 1, QStringLiteral("CasStartStop"), kCtrl | Qt::Key_Space },
-        { 2, QStringLiteral("SkoreDomaciPlus"), kCtrl | Qt::Key_D },
-        { 3, QStringLiteral("SkoreDomaciMinus"), kCtrlAlt | Qt::Key_D },
-        { 4, QStringLiteral("SkoreHostePlus"), kCtrl | Qt::Key_H },
-        { 5, QStringLiteral("SkoreHosteMinus"), kCtrlAlt | Qt::Key_H },
-        { 6, QStringLiteral("TrestySetyDomaciPlus"), kCtrl | Qt::Key_F5 },
-        { 7, QStringLiteral("TrestySetyDomaciMinus"), kCtrlAlt | Qt::Key_F5 },
-        { 8, QStringLiteral("TrestySetyHostePlus"), kCtrl | Qt::Key_F8 },
-        { 9, QStringLiteral("TrestySetyHosteMinus"), kCtrlAlt | Qt::Key_F8 },
-        { 10, QStringLiteral("TimeoutyDomaciPlus"), kCtrl | Qt::Key_F1 },
-        { 11, QStringLiteral("TimeoutyDomaciMinus"), kCtrlAlt | Qt::Key_F1 },
-        { 12, QStringLiteral("TimeoutyHostePlus"), kCtrl | Qt::Key_F12 },
-        { 13, QStringLiteral("TimeoutyHosteMinus"), kCtrlAlt | Qt::Key_F12 },
-        { 14, QStringLiteral("PrepnoutNaTimeout"), kCtrl | Qt::Key_T },
-        { 15, QStringLiteral("VelikostPlus"), kCtrl | Qt::Key_Up },
-        { 16, QStringLiteral("VelikostMinus"), kCtrl | Qt::Key_Down },
-        { 17, QStringLiteral("SchovatObnovit"), kCtrl | Qt::Key_Q },
-    };
+    // Ids count from 1 in the order of the keys.
+    static const QList<HotkeyAction> actions = [] {
+        QList<HotkeyAction> list;
+        int id = 0;
+        for (const SettingsKey &key : SettingsKeys::Klavesy)
+            list.append({ ++id, key.keyName(), combinationFromText(key.defaultValue()).value() });
+        return list;
+    }();
     return actions;
 }
 

@@ -4,6 +4,7 @@
 #include "settings/text_forms.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -165,6 +166,23 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QCOMPARE(BarvaNaHex(barva), text);
         QCOMPARE(HexNaBarvu(BarvaNaHex(barva)), barva & 0xffffff);
+    }
+
+    // One table names every key: no key twice in a section, each default in its key's own
+    // form, and a file without the key reads as that default.
+    void keyTable()
+    {
+        const QList<SettingsKey> keys = SettingsKeys::all();
+        QSet<QString> seen;
+        for (const SettingsKey &key : keys) {
+            const QString where = key.sectionName().toLower() + u'/' + key.keyName().toLower();
+            QVERIFY2(!seen.contains(where), qPrintable(where));
+            seen.insert(where);
+            QCOMPARE(readKey(IniFile(m_dir.filePath("missing.ini")), key), key.defaultValue());
+        }
+        QCOMPARE(keys.size(), 17 + 2 + 4 + 17);
+        QCOMPARE(SettingsKeys::OknoSirka.defaultDecimal(), 926);
+        QCOMPARE(SettingsKeys::PrenosPort.defaultInteger(), 8036);
     }
 
     void defaultsWithoutFile()

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QLatin1StringView>
+#include <QString>
+
+#include <QList>
+
+#include <array>
+
+class IniFile;
+
+// Every key of the settings file, in one place: its section, its name and the value a
+// missing key reads as, in the file's own text form. The program reads each of them from
+// here and writes only those of [Velorina], on a save.
+struct SettingsKey
+{
+    QLatin1StringView section;
+    QLatin1StringView name;
+    QLatin1StringView defaultText;
+
+    QString sectionName() const { return section; }
+    QString keyName() const { return name; }
+    QString defaultValue() const { return defaultText; }
+    // The default as an integer, for a key that holds one (0 for any other).
+    int defaultInteger() const;
+    // The same where it is needed at compile time: a plain decimal default.
+    constexpr int defaultDecimal() const
+    {
+        int value = 0;
+        for (const char digit : defaultText)
+            value = value * 10 + (digit - '0');
+        return value;
+    }
+};
+
+namespace SettingsKeys {
+
+using namespace Qt::StringLiterals;
+
+// The window's own settings, written by Uložit. The window keys' defaults are the window's
+// least outer size and the clock panel's least height.
+inline constexpr QLatin1StringView kVelorina = "Velorina"_L1;
+inline constexpr SettingsKey HraCas { kVelorina, "HraCas"_L1, "30:00.0"_L1 };
+inline constexpr SettingsKey HraPozpatkuAN { kVelorina, "HraPozpatkuAN"_L1, "0"_L1 };
+inline constexpr SettingsKey TimeoutCas { kVelorina, "TimeoutCas"_L1, "01:00.0"_L1 };
+inline constexpr SettingsKey TimeoutPozpatkuAN { kVelorina, "TimeoutPozpatkuAN"_L1, "0"_L1 };
+inline constexpr SettingsKey PrestavkaCas { kVelorina, "PrestavkaCas"_L1, "15:00.0"_L1 };
+inline constexpr SettingsKey PrestavkaPozpatkuAN { kVelorina, "PrestavkaPozpatkuAN"_L1, "0"_L1 };
+inline constexpr SettingsKey OknoPoziceX { kVelorina, "OknoPoziceX"_L1, "30"_L1 };
+inline constexpr SettingsKey OknoPoziceY { kVelorina, "OknoPoziceY"_L1, "30"_L1 };
+inline constexpr SettingsKey OknoSirka { kVelorina, "OknoSirka"_L1, "926"_L1 };
+inline constexpr SettingsKey OknoVyska { kVelorina, "OknoVyska"_L1, "359"_L1 };
+inline constexpr SettingsKey OknoCasVyska { kVelorina, "OknoCasVyska"_L1, "110"_L1 };
+inline constexpr SettingsKey Velikost { kVelorina, "Velikost"_L1, "30"_L1 };
+inline constexpr SettingsKey BarvaCislice { kVelorina, "BarvaCislice"_L1, "80ff80"_L1 };
+inline constexpr SettingsKey BarvaCast { kVelorina, "BarvaCast"_L1, "80ffff"_L1 };
+inline constexpr SettingsKey BarvaTrestySety { kVelorina, "BarvaTrestySety"_L1, "ff0000"_L1 };
+inline constexpr SettingsKey BarvaTimeouty { kVelorina, "BarvaTimeouty"_L1, "ffff00"_L1 };
+inline constexpr SettingsKey BarvaPozadi { kVelorina, "BarvaPozadi"_L1, "000000"_L1 };
+
+// The board window; the program remembers the menu's choice apart, in the state folder.
+inline constexpr QLatin1StringView kTabule = "Tabule"_L1;
+inline constexpr SettingsKey TabuleMonitor { kTabule, "Monitor"_L1, ""_L1 };
+inline constexpr SettingsKey TabuleZobrazit { kTabule, "Zobrazit"_L1, "0"_L1 };
+
+// The live feed; without a PIN here the program uses its own, kept in the state folder.
+inline constexpr QLatin1StringView kPrenos = "Prenos"_L1;
+inline constexpr SettingsKey PrenosPort { kPrenos, "Port"_L1, "8036"_L1 };
+inline constexpr SettingsKey PrenosAdresa { kPrenos, "Adresa"_L1, "127.0.0.1"_L1 };
+inline constexpr SettingsKey PrenosZapnuto { kPrenos, "Zapnuto"_L1, "1"_L1 };
+inline constexpr SettingsKey PrenosPin { kPrenos, "Pin"_L1, ""_L1 };
+
+// The seventeen system-wide shortcuts, in the order of their ids; Ctrl raises a counter and
+// Ctrl+Alt lowers it on the same key. Defaults in Qt's portable text.
+inline constexpr QLatin1StringView kKlavesy = "Klavesy"_L1;
+inline constexpr std::array<SettingsKey, 17> Klavesy { {
+    { kKlavesy, "CasStartStop"_L1, "Ctrl+Space"_L1 },
+    { kKlavesy, "SkoreDomaciPlus"_L1, "Ctrl+D"_L1 },
+    { kKlavesy, "SkoreDomaciMinus"_L1, "Ctrl+Alt+D"_L1 },
+    { kKlavesy, "SkoreHostePlus"_L1, "Ctrl+H"_L1 },
+    { kKlavesy, "SkoreHosteMinus"_L1, "Ctrl+Alt+H"_L1 },
+    { kKlavesy, "TrestySetyDomaciPlus"_L1, "Ctrl+F5"_L1 },
+    { kKlavesy, "TrestySetyDomaciMinus"_L1, "Ctrl+Alt+F5"_L1 },
+    { kKlavesy, "TrestySetyHostePlus"_L1, "Ctrl+F8"_L1 },
+    { kKlavesy, "TrestySetyHosteMinus"_L1, "Ctrl+Alt+F8"_L1 },
+    { kKlavesy, "TimeoutyDomaciPlus"_L1, "Ctrl+F1"_L1 },
+    { kKlavesy, "TimeoutyDomaciMinus"_L1, "Ctrl+Alt+F1"_L1 },
+    { kKlavesy, "TimeoutyHostePlus"_L1, "Ctrl+F12"_L1 },
+    { kKlavesy, "TimeoutyHosteMinus"_L1, "Ctrl+Alt+F12"_L1 },
+    { kKlavesy, "PrepnoutNaTimeout"_L1, "Ctrl+T"_L1 },
+    { kKlavesy, "VelikostPlus"_L1, "Ctrl+Up"_L1 },
+    { kKlavesy, "VelikostMinus"_L1, "Ctrl+Down"_L1 },
+    { kKlavesy, "SchovatObnovit"_L1, "Ctrl+Q"_L1 },
+} };
+
+// Every key above, for whoever lists or checks them all.
+QList<SettingsKey> all();
+
+} // namespace SettingsKeys
+
+// A key's value in the file, or its default when the file, the section or the key is
+// missing; as an integer, the default also where the value is none.
+QString readKey(const IniFile &ini, const SettingsKey &key);
+int readIntegerKey(const IniFile &ini, const SettingsKey &key);
