@@ -76,7 +76,9 @@ class XServer:
         self.processes = []
         read_end, write_end = os.pipe()
         try:
-            command = list(command or ["Xvfb", "-screen", "0", XVFB_SCREEN, "-nolisten", "tcp"])
+            # -noreset: the readiness probe below connects and leaves; were it the last client,
+            # the server would reset and refuse openbox while it does.
+            command = list(command or ["Xvfb", "-screen", "0", XVFB_SCREEN, "-nolisten", "tcp", "-noreset"])
             self.server = subprocess.Popen(command + ["-displayfd", str(write_end)], pass_fds=(write_end,),
                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             self.processes.append(self.server)
