@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QKeyCombination>
 #include <QObject>
+
+#include <optional>
 
 class QWidget;
 
@@ -17,6 +20,12 @@ public:
     virtual void attach(QWidget *window) = 0;
     virtual bool registerHotkey(int id, Qt::KeyboardModifiers modifiers, Qt::Key key) = 0;
     virtual void unregisterHotkey(int id) = 0;
+    // The combination switches to a text console before any program sees it (on X11 the
+    // keymap's Ctrl+Alt+F1..F12, as a rule).
+    virtual bool switchesConsole(QKeyCombination) const { return false; }
+    // For a registered id whose combination switches consoles, the one held in its place,
+    // if any.
+    virtual std::optional<QKeyCombination> standIn(int) const { return std::nullopt; }
 
 Q_SIGNALS:
     // One per press, and one per key repeat while the combination is held.

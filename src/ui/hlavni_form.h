@@ -6,6 +6,8 @@
 #include "ui/services.h"
 
 #include <QColor>
+#include <QKeyCombination>
+#include <QMap>
 #include <QString>
 #include <QWidget>
 
@@ -208,6 +210,9 @@ public:
 
     // --- Global hotkeys (hlavni_form_hotkeys.cpp) --------------------------------------
     void registerHotkeys();
+    // The hints name, for each action id, what the operator presses; an id left out has
+    // no working combination.
+    void showHotkeyHints(const QMap<int, QKeyCombination> &pressed);
     void unregisterHotkeys();
     void WMHotKey(int id);
 

@@ -5,6 +5,7 @@
 #include "ui/widgets/spin_edit.h"
 
 #include <QLoggingCategory>
+#include <QMap>
 
 // Off by default, as the window stays quiet; QT_LOGGING_RULES="velorina.*=true" shows why a
 // combination does nothing.
@@ -24,24 +25,28 @@ void THlavniForm::registerHotkeys()
     if (!hotkeys)
         return;
     hotkeys->attach(this);
-    const HotkeyBindings keys = readHotkeyBindings(IniFile(CestaINI));
+    const HotkeyBindings keys = readHotkeyBindings(IniFile(CestaINI),
+        [hotkeys](QKeyCombination combination) { return hotkeys->switchesConsole(combination); });
     for (const QString &problem : keys.problems)
         reportProblem(problem);
+    const QString where = QLatin1Char('[') + kHotkeySection + QStringLiteral("] ");
+    QList<HotkeyBinding> grabbed;
     QStringList taken; // default combinations that another program holds
     for (const HotkeyBinding &binding : keys.bindings) {
         // A combination that another program holds stays with it. One the operator chose
         // gets a line of its own; the defaults, most often held by another copy of this
         // program on another settings file, one line together.
-        const bool grabbed = hotkeys->registerHotkey(
-            binding.id, binding.combination.keyboardModifiers(), binding.combination.key());
-        if (!grabbed)
-            qCWarning(lcHotkeys) << "grab refused:" << binding.id
-                                 << combinationText(binding.combination);
-        if (!grabbed && !binding.configured)
+        if (hotkeys->registerHotkey(
+                binding.id, binding.combination.keyboardModifiers(), binding.combination.key())) {
+            grabbed.append(binding);
+            continue;
+        }
+        qCWarning(lcHotkeys) << "grab refused:" << binding.id
+                             << combinationText(binding.combination);
+        if (!binding.configured) {
             taken.append(combinationText(binding.combination));
-        if (!grabbed && binding.configured) {
-            reportProblem(QLatin1Char('[') + kHotkeySection + QStringLiteral("] ")
-                + hotkeyActions()[binding.id - 1].name + QLatin1Char('=')
+        } else {
+            reportProblem(where + hotkeyActions()[binding.id - 1].name + QLatin1Char('=')
                 + combinationText(binding.combination)
                 + QStringLiteral(": kombinaci nelze zaregistrovat (drží ji jiný program, nebo "
                                  "ji klávesnice nemá)"));
@@ -53,6 +58,22 @@ void THlavniForm::registerHotkeys()
                                      "klávesnice nemá: ")
             + taken.join(QStringLiteral(", ")));
     }
+    // What the operator can really press for each action, for the hints; asked once all are
+    // registered, as a later action's own combination wins over an earlier one's stand-in.
+    QMap<int, QKeyCombination> pressed;
+    for (const HotkeyBinding &binding : std::as_const(grabbed)) {
+        if (!hotkeys->switchesConsole(binding.combination)) {
+            pressed.insert(binding.id, binding.combination);
+        } else if (const auto standIn = hotkeys->standIn(binding.id)) {
+            pressed.insert(binding.id, *standIn);
+        } else {
+            reportProblem(where + hotkeyActions()[binding.id - 1].name
+                + QStringLiteral(": výchozí ") + combinationText(binding.combination)
+                + QStringLiteral(" přepíná na textovou konzoli a náhradu za ni nelze "
+                                 "zaregistrovat, akce zůstává bez klávesy"));
+        }
+    }
+    showHotkeyHints(pressed);
 }
 
 void THlavniForm::unregisterHotkeys()

@@ -10,6 +10,7 @@
 #include "scoreboard/digit_size.h"
 #include "ui/default_button.h"
 #include "ui/fonts.h"
+#include "ui/hotkey_table.h"
 #include "ui/named_widgets.h"
 #include "ui/pictures.h"
 #include "ui/widgets/bit_button.h"
@@ -32,6 +33,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
+#include <array>
 #include <type_traits>
 
 namespace {
@@ -296,36 +298,41 @@ const Caption kCaptions[] = {
     { "LabelBarvaPozadi", "Pozadí" },
 };
 
-// The hints also name the global shortcuts.
+// Hints without a shortcut.
 const Caption kHints[] = {
-    { "SpeedButtonSchovatObnovit", "Schovat/Obnovit panel ovládání - kombinace kláves: CTRL-Q" },
-    { "ComboBoxTypCasu",
-        "Typ času - Timeout - kombinace kláves: CTRL-T (při zastaveném čase lze měnit)" },
-    { "StartStop", "START/STOP - kombinace kláves: CTRL-mezerník (přehraje zvuk)" },
     { "MaskEditStartCas", "Počáteční čas - max. 99:59.9 (při zastaveném čase lze měnit)" },
     { "MaskEditStopCas",
         "Konečný čas - max. 99:59.9 (po dosažení přehraje zvuk a zobrazí hlášku)" },
     { "Pozpatku", "Timer - čas poběží pozpátku (při zastaveném čase lze měnit)" },
     { "SpinEditCastUtkani", "Část utkání (polovina, třetina, čtvrtina...)" },
-    { "SpinEditSkoreDomaci",
-        "Přidat/Odebrat branku/bod DOMÁCÍ - kombinace kláves: CTRL-D a "
-        "CTRL-ALT-D (přehraje zvuk)" },
-    { "SpinEditTrestySetyDomaci",
-        "Přidat/Odebrat trest/set DOMÁCÍ - kombinace kláves: CTRL-F5 a CTRL-ALT-F5" },
-    { "SpinEditTimeoutyDomaci",
-        "Přidat/Odebrat timeout DOMÁCÍ - kombinace kláves: CTRL-F1 a CTRL-ALT-F1" },
     { "CheckBoxTrestySetyDomaci", "Zapnout/Vypnout zobrazení trestů/setů" },
-    { "SpinEditSkoreHoste",
-        "Přidat/Odebrat branku/bod HOSTÉ - kombinace kláves: CTRL-H a "
-        "CTRL-ALT-H (přehraje zvuk)" },
-    { "SpinEditTrestySetyHoste",
-        "Přidat/Odebrat trest/set HOSTÉ - kombinace kláves: CTRL-F8 a CTRL-ALT-F8" },
-    { "SpinEditTimeoutyHoste",
-        "Přidat/Odebrat timeout HOSTÉ - kombinace kláves: CTRL-F12 a CTRL-ALT-F12" },
     { "CheckBoxTrestySetyHoste", "Zapnout/Vypnout zobrazení trestů/setů" },
-    { "SpinEditVelikost",
-        "Zvětšit/Zmenšit velikost číslic - kombinace kláves: CTRL-[šipka "
-        "nahoru]/CTRL-[šipka dolů]" },
+};
+
+// Hints that also name global shortcuts: the text before and after the combinations of
+// the action ids, which are those bound when the window registers them.
+struct HotkeyHint
+{
+    const char *name;
+    const char *before;
+    std::array<int, 2> ids; // 0 for none
+    const char *between;
+    const char *after;
+};
+constexpr char kHotkeyLead[] = " - kombinace kláves: ";
+const HotkeyHint kHotkeyHints[] = {
+    { "SpeedButtonSchovatObnovit", "Schovat/Obnovit panel ovládání", { 17, 0 }, "", "" },
+    { "ComboBoxTypCasu", "Typ času - Timeout", { 14, 0 }, "", " (při zastaveném čase lze měnit)" },
+    { "StartStop", "START/STOP", { 1, 0 }, "", " (přehraje zvuk)" },
+    { "SpinEditSkoreDomaci", "Přidat/Odebrat branku/bod DOMÁCÍ", { 2, 3 }, " a ",
+        " (přehraje zvuk)" },
+    { "SpinEditTrestySetyDomaci", "Přidat/Odebrat trest/set DOMÁCÍ", { 6, 7 }, " a ", "" },
+    { "SpinEditTimeoutyDomaci", "Přidat/Odebrat timeout DOMÁCÍ", { 10, 11 }, " a ", "" },
+    { "SpinEditSkoreHoste", "Přidat/Odebrat branku/bod HOSTÉ", { 4, 5 }, " a ",
+        " (přehraje zvuk)" },
+    { "SpinEditTrestySetyHoste", "Přidat/Odebrat trest/set HOSTÉ", { 8, 9 }, " a ", "" },
+    { "SpinEditTimeoutyHoste", "Přidat/Odebrat timeout HOSTÉ", { 12, 13 }, " a ", "" },
+    { "SpinEditVelikost", "Zvětšit/Zmenšit velikost číslic", { 15, 16 }, "/", "" },
 };
 
 // The display labels keep their bounds; the small captions are sized to their text, so
@@ -499,6 +506,11 @@ void THlavniForm::createLayout()
     }
     for (const Caption &hint : kHints)
         find(hint.name)->setToolTip(text(hint.text));
+    // Until the window registers its shortcuts, the hints name the defaults.
+    QMap<int, QKeyCombination> defaults;
+    for (const HotkeyAction &action : hotkeyActions())
+        defaults.insert(action.id, action.defaultCombination);
+    showHotkeyHints(defaults);
     for (const LabelLook &look : kLabels) {
         auto *label = qobject_cast<Label *>(find(look.name));
         label->setAlignment(look.horizontal, look.layout);
@@ -577,6 +589,21 @@ void THlavniForm::createLayout()
 
     new DefaultButton(this, StartStop);
     layout()->activate();
+}
+
+void THlavniForm::showHotkeyHints(const QMap<int, QKeyCombination> &pressed)
+{
+    for (const HotkeyHint &hint : kHotkeyHints) {
+        QStringList combinations;
+        for (const int id : hint.ids) {
+            if (pressed.contains(id))
+                combinations.append(combinationHint(pressed.value(id)));
+        }
+        QString shown = text(hint.before);
+        if (!combinations.isEmpty())
+            shown += text(kHotkeyLead) + combinations.join(text(hint.between));
+        findChild<QWidget *>(text(hint.name))->setToolTip(shown + text(hint.after));
+    }
 }
 
 Placement *THlavniForm::placementOf(QWidget *container) const

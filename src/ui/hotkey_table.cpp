@@ -5,6 +5,9 @@
 
 #include <QKeySequence>
 
+#include <algorithm>
+#include <iterator>
+
 const QString kHotkeySection = SettingsKeys::kKlavesy;
 
 namespace {
@@ -60,7 +63,38 @@ QString combinationText(QKeyCombination combination)
     return QKeySequence(combination).toString(QKeySequence::PortableText);
 }
 
-HotkeyBindings readHotkeyBindings(const IniFile &ini)
+QString combinationHint(QKeyCombination combination)
+{
+    // In the order the hints have always named them: "CTRL-ALT-D".
+    static const std::pair<Qt::KeyboardModifier, const char *> modifiers[] = {
+        { Qt::ControlModifier, "CTRL" },
+        { Qt::AltModifier, "ALT" },
+        { Qt::ShiftModifier, "SHIFT" },
+        { Qt::MetaModifier, "WIN" },
+        { Qt::KeypadModifier, "NUM" },
+    };
+    // Keys without a letter of their own are named in Czech; the rest as on the keycap.
+    static const std::pair<Qt::Key, const char *> named[] = {
+        { Qt::Key_Space, "mezerník" },
+        { Qt::Key_Up, "[šipka nahoru]" },
+        { Qt::Key_Down, "[šipka dolů]" },
+        { Qt::Key_Left, "[šipka vlevo]" },
+        { Qt::Key_Right, "[šipka vpravo]" },
+    };
+    QStringList parts;
+    for (const auto &[modifier, name] : modifiers) {
+        if (combination.keyboardModifiers() & modifier)
+            parts.append(QString::fromLatin1(name));
+    }
+    const auto found = std::find_if(std::begin(named), std::end(named),
+        [&](const auto &entry) { return entry.first == combination.key(); });
+    parts.append(found != std::end(named)
+            ? QString::fromUtf8(found->second)
+            : QKeySequence(combination.key()).toString(QKeySequence::PortableText));
+    return parts.join(QLatin1Char('-'));
+}
+
+HotkeyBindings readHotkeyBindings(const IniFile &ini, const ConsoleSwitch &switchesConsole)
 {
     HotkeyBindings result;
     const QList<HotkeyAction> &actions = hotkeyActions();
@@ -78,6 +112,15 @@ HotkeyBindings readHotkeyBindings(const IniFile &ini)
         if (!combination) {
             result.problems.append(where + action.name + QLatin1Char('=') + text
                 + QStringLiteral(": nečitelná kombinace kláves, platí výchozí ") + fallback);
+        } else if (*combination != action.defaultCombination && switchesConsole
+            && switchesConsole(*combination)) {
+            // A default that switches consoles has a stand-in; a chosen one is refused, as
+            // pressing it would take the operator away from the match.
+            result.problems.append(where + action.name + QLatin1Char('=') + text
+                + QStringLiteral(": kombinace přepíná na textovou konzoli a žádný program ji "
+                                 "nedostane, platí výchozí ")
+                + fallback);
+            combination.reset();
         } else if (*combination != action.defaultCombination && taken.contains(*combination)) {
             const int owner = int(taken.indexOf(*combination));
             result.problems.append(where + action.name + QLatin1Char('=') + text

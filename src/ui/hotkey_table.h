@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class IniFile;
@@ -42,8 +43,15 @@ struct HotkeyBindings
 // exactly one combination of modifiers and a key.
 std::optional<QKeyCombination> combinationFromText(const QString &text);
 QString combinationText(QKeyCombination combination);
+// The combination as the hints name it for the operator: "CTRL-ALT-D", "CTRL-mezerník".
+QString combinationHint(QKeyCombination combination);
+
+// True for a combination that switches to a text console before any program receives it.
+using ConsoleSwitch = std::function<bool(QKeyCombination)>;
 
 // The combinations of the seventeen actions: a key missing from [Klavesy] keeps its
-// default, an unreadable one too (and says so). A combination the file gives to one action
-// is taken away from any action that has it only by default.
-HotkeyBindings readHotkeyBindings(const IniFile &ini);
+// default, an unreadable one too (and says so), and so does a console switch.
+// A combination the file gives to one action is taken away from any action that has it only
+// by default.
+HotkeyBindings readHotkeyBindings(
+    const IniFile &ini, const ConsoleSwitch &switchesConsole = nullptr);

@@ -210,7 +210,8 @@ def test_combination_held_by_another_program():
 
 def test_combinations_from_the_settings_file():
     ini = ("[Velorina]\r\nVelikost=100\r\n[Klavesy]\r\nSkoreDomaciPlus=Ctrl+J\r\n"
-           "SkoreDomaciMinus=Ctrl+Shift+J\r\nCasStartStop=Ctrl+Nic\r\nVelikostPlus=Ctrl+Shift+F1\r\n")
+           "SkoreDomaciMinus=Ctrl+Shift+J\r\nCasStartStop=Ctrl+Nic\r\nVelikostPlus=Ctrl+Shift+F1\r\n"
+           "PrepnoutNaTimeout=Ctrl+Alt+F3\r\n")
     with harness.App(ini=ini) as app, harness.OtherClient():
         zero = app.screenshot()
         # Ctrl+J raises the home score twice; Ctrl+D and Ctrl+Alt+D do nothing any more.
@@ -225,6 +226,12 @@ def test_combinations_from_the_settings_file():
         line = ("velorina: [Klavesy] CasStartStop=Ctrl+Nic: nečitelná kombinace kláves, "
                 "platí výchozí Ctrl+Space")
         assert app.output().splitlines().count(line) == 1, app.output()
+        # The keymap makes Ctrl+Alt+F3 a console switch: refused, Ctrl+T stays.
+        line = ("velorina: [Klavesy] PrepnoutNaTimeout=Ctrl+Alt+F3: kombinace přepíná na "
+                "textovou konzoli a žádný program ji nedostane, platí výchozí Ctrl+T")
+        assert app.output().splitlines().count(line) == 1, app.output()
+        harness.key("ctrl+t")
+        harness.wait_until(lambda: app.icon_name() == "00:00.0 - Velorina", 15, "Ctrl+T to show the timeout")
 
 
 def home_score_after(app, zero, *combos, down="ctrl+alt+d"):

@@ -75,6 +75,26 @@ public:
         unregistered.append(id);
     }
     void press(int id) { Q_EMIT activated(id); }
+
+    // As an X keymap's console switches: each held as Ctrl+Shift and its key unless that
+    // is another id's own combination.
+    QList<QKeyCombination> consoleSwitches;
+    bool switchesConsole(QKeyCombination combination) const override
+    {
+        return consoleSwitches.contains(combination);
+    }
+    std::optional<QKeyCombination> standIn(int id) const override
+    {
+        if (!registered.contains(id))
+            return std::nullopt;
+        const auto shifted = qMakePair(
+            Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier), registered[id].second);
+        for (auto it = registered.cbegin(); it != registered.cend(); ++it) {
+            if (it.key() != id && it.value() == shifted)
+                return std::nullopt;
+        }
+        return QKeyCombination(shifted.first, shifted.second);
+    }
 };
 
 class ScriptedColorDialog final : public ColorDialogService

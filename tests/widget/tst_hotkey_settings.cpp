@@ -6,7 +6,12 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
 
 // The combinations the operator may give the seventeen actions in the settings file's
 // [Klavesy] section, and what the window registers from them.
@@ -20,6 +25,10 @@ private Q_SLOTS:
     void readsTheSection_data();
     void readsTheSection();
     void windowRegistersWhatTheFileSays();
+    void hintsNameWhatIsBound_data();
+    void hintsNameWhatIsBound();
+    void consoleSwitchIsRefused_data();
+    void consoleSwitchIsRefused();
     void savingLeavesTheSectionAlone_data();
     void savingLeavesTheSectionAlone();
 };
@@ -47,6 +56,64 @@ QStringList bindingTexts(const HotkeyBindings &keys)
         texts << QStringLiteral("%1=%2").arg(binding.id).arg(combinationText(binding.combination));
     return texts;
 }
+
+// Ctrl+Alt+F1..F12, which the usual X keymap makes console switches.
+QList<QKeyCombination> consoleSwitches()
+{
+    QList<QKeyCombination> switches;
+    for (int key = Qt::Key_F1; key <= Qt::Key_F12; ++key)
+        switches.append(Qt::ControlModifier | Qt::AltModifier | Qt::Key(key));
+    return switches;
+}
+
+// The controls whose hints name shortcuts, with their hints.
+QMap<QString, QString> shortcutHints(THlavniForm &form)
+{
+    QMap<QString, QString> hints;
+    for (const char *name :
+        { "SpeedButtonSchovatObnovit", "ComboBoxTypCasu", "StartStop", "SpinEditSkoreDomaci",
+            "SpinEditTrestySetyDomaci", "SpinEditTimeoutyDomaci", "SpinEditSkoreHoste",
+            "SpinEditTrestySetyHoste", "SpinEditTimeoutyHoste", "SpinEditVelikost" }) {
+        const QWidget *widget = form.findChild<QWidget *>(QLatin1String(name));
+        hints.insert(QLatin1String(name), widget ? widget->toolTip() : QStringLiteral("<none>"));
+    }
+    return hints;
+}
+
+// The lines the program writes to standard error while `run` runs, its own only.
+QStringList reportedWhile(const std::function<void()> &run)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return { QStringLiteral("<no temporary file>") };
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(file.handle(), STDERR_FILENO);
+    run();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    file.seek(0);
+    QStringList lines;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith("velorina: "))
+            lines.append(QString::fromUtf8(line.mid(10)));
+    }
+    return lines;
+}
+
+struct WindowWithKeys
+{
+    QTemporaryDir dir;
+    FormFixture fixture { dir.filePath(QStringLiteral("velorina")) };
+
+    // A window on a settings file with these [Klavesy] lines.
+    THlavniForm &create(const QByteArray &keys)
+    {
+        writeAll(dir.filePath(QStringLiteral("velorina.ini")), "[Klavesy]\r\n" + keys);
+        return fixture.create();
+    }
+};
 
 } // namespace
 
@@ -118,6 +185,19 @@ void TestHotkeySettings::readsTheSection_data()
         << QStringList { "15=Ctrl+PgUp" }
         << QStringList { "[Klavesy] VelikostMinus=Ctrl+PgUp: kombinaci už má VelikostPlus, "
                          "platí výchozí Ctrl+Down" };
+    QTest::newRow("a console switch")
+        << QByteArray("[Klavesy]\r\nCasStartStop=Ctrl+Alt+F3\r\nSchovatObnovit=Ctrl+Shift+F3\r\n")
+        << QStringList { "17=Ctrl+Shift+F3" }
+        << QStringList { "[Klavesy] CasStartStop=Ctrl+Alt+F3: kombinace přepíná na textovou "
+                         "konzoli a žádný program ji nedostane, platí výchozí Ctrl+Space" };
+    QTest::newRow("a console switch that is another's default")
+        << QByteArray("[Klavesy]\r\nVelikostPlus=ctrl+alt+f5\r\n") << QStringList()
+        << QStringList { "[Klavesy] VelikostPlus=ctrl+alt+f5: kombinace přepíná na textovou "
+                         "konzoli a žádný program ji nedostane, platí výchozí Ctrl+Up" };
+    QTest::newRow("console switches as the defaults are")
+        << QByteArray("[Klavesy]\r\nTimeoutyDomaciMinus=Ctrl+Alt+F1\r\n"
+                      "TimeoutyHosteMinus=Ctrl+Alt+F12\r\n")
+        << QStringList() << QStringList();
 }
 
 void TestHotkeySettings::readsTheSection()
@@ -129,7 +209,9 @@ void TestHotkeySettings::readsTheSection()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("velorina.ini"));
     writeAll(path, file);
-    const HotkeyBindings keys = readHotkeyBindings(IniFile(path));
+    // As on the usual X keymap.
+    const HotkeyBindings keys = readHotkeyBindings(IniFile(path),
+        [](QKeyCombination combination) { return consoleSwitches().contains(combination); });
 
     QStringList expected;
     for (const HotkeyAction &action : hotkeyActions()) {
@@ -173,6 +255,147 @@ void TestHotkeySettings::windowRegistersWhatTheFileSays()
     fixture.hotkeys.press(2);
     fixture.hotkeys.press(3);
     QCOMPARE(form.SpinEditSkoreDomaci->value(), 1);
+}
+
+void TestHotkeySettings::hintsNameWhatIsBound_data()
+{
+    QTest::addColumn<QByteArray>("keys"); // the lines of [Klavesy]
+    QTest::addColumn<bool>("switches"); // Ctrl+Alt+F1..F12 switch consoles
+    QTest::addColumn<QList<int>>("heldElsewhere"); // ids another program holds
+    QTest::addColumn<QStringList>("changed"); // "control: hint" where it differs from the defaults
+
+    const QString shifted[] = {
+        "SpinEditTrestySetyDomaci: Přidat/Odebrat trest/set DOMÁCÍ - kombinace kláves: CTRL-F5 "
+        "a CTRL-SHIFT-F5",
+        "SpinEditTrestySetyHoste: Přidat/Odebrat trest/set HOSTÉ - kombinace kláves: CTRL-F8 a "
+        "CTRL-SHIFT-F8",
+        "SpinEditTimeoutyDomaci: Přidat/Odebrat timeout DOMÁCÍ - kombinace kláves: CTRL-F1 a "
+        "CTRL-SHIFT-F1",
+        "SpinEditTimeoutyHoste: Přidat/Odebrat timeout HOSTÉ - kombinace kláves: CTRL-F12 a "
+        "CTRL-SHIFT-F12",
+    };
+
+    QTest::newRow("the defaults") << QByteArray() << false << QList<int>() << QStringList();
+    QTest::newRow("a guest penalty on Ctrl+D")
+        << QByteArray("TrestySetyHostePlus=Ctrl+D\r\n") << false << QList<int>()
+        << QStringList { "SpinEditSkoreDomaci: Přidat/Odebrat branku/bod DOMÁCÍ - kombinace "
+                         "kláves: CTRL-ALT-D (přehraje zvuk)",
+               "SpinEditTrestySetyHoste: Přidat/Odebrat trest/set HOSTÉ - kombinace kláves: "
+               "CTRL-D a CTRL-ALT-F8" };
+    QTest::newRow("console switches name their stand-ins")
+        << QByteArray() << true << QList<int>()
+        << QStringList { shifted[0], shifted[1], shifted[2], shifted[3] };
+    QTest::newRow("a chosen console switch keeps the default")
+        << QByteArray("CasStartStop=Ctrl+Alt+F3\r\n") << true << QList<int>()
+        << QStringList { shifted[0], shifted[1], shifted[2], shifted[3] };
+    QTest::newRow("Ctrl+Alt+F3 where it switches nothing")
+        << QByteArray("CasStartStop=Ctrl+Alt+F3\r\n") << false << QList<int>()
+        << QStringList { "StartStop: START/STOP - kombinace kláves: CTRL-ALT-F3 (přehraje zvuk)" };
+    QTest::newRow("a stand-in chosen for another action")
+        << QByteArray("VelikostPlus=Ctrl+Shift+F1\r\n") << true << QList<int>()
+        << QStringList { shifted[0], shifted[1], shifted[3],
+               "SpinEditTimeoutyDomaci: Přidat/Odebrat timeout DOMÁCÍ - kombinace kláves: CTRL-F1",
+               "SpinEditVelikost: Zvětšit/Zmenšit velikost číslic - kombinace kláves: "
+               "CTRL-SHIFT-F1/CTRL-[šipka dolů]" };
+    QTest::newRow("keys named in Czech or as on the keycap")
+        << QByteArray("CasStartStop=Ctrl+Alt+Space\r\nSchovatObnovit=Meta+Q\r\n"
+                      "VelikostPlus=Ctrl+Left\r\nVelikostMinus=Shift+Right\r\n"
+                      "PrepnoutNaTimeout=Ctrl+PgUp\r\nSkoreHosteMinus=Alt+Shift+1\r\n")
+        << false << QList<int>()
+        << QStringList { "SpeedButtonSchovatObnovit: Schovat/Obnovit panel ovládání - "
+                         "kombinace kláves: WIN-Q",
+               "ComboBoxTypCasu: Typ času - Timeout - kombinace kláves: CTRL-PgUp (při "
+               "zastaveném čase lze měnit)",
+               "StartStop: START/STOP - kombinace kláves: CTRL-ALT-mezerník (přehraje zvuk)",
+               "SpinEditSkoreHoste: Přidat/Odebrat branku/bod HOSTÉ - kombinace kláves: "
+               "CTRL-H a ALT-SHIFT-1 (přehraje zvuk)",
+               "SpinEditVelikost: Zvětšit/Zmenšit velikost číslic - kombinace kláves: "
+               "CTRL-[šipka vlevo]/SHIFT-[šipka vpravo]" };
+    QTest::newRow("held by another program")
+        << QByteArray() << false << QList<int> { 17, 4 }
+        << QStringList { "SpeedButtonSchovatObnovit: Schovat/Obnovit panel ovládání",
+               "SpinEditSkoreHoste: Přidat/Odebrat branku/bod HOSTÉ - kombinace kláves: "
+               "CTRL-ALT-H (přehraje zvuk)" };
+    QTest::newRow("a default given to another action")
+        << QByteArray("SkoreHostePlus=Ctrl+T\r\n") << false << QList<int>()
+        << QStringList { "ComboBoxTypCasu: Typ času - Timeout (při zastaveném čase lze měnit)",
+               "SpinEditSkoreHoste: Přidat/Odebrat branku/bod HOSTÉ - kombinace kláves: "
+               "CTRL-T a CTRL-ALT-H (přehraje zvuk)" };
+}
+
+void TestHotkeySettings::hintsNameWhatIsBound()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(bool, switches);
+    QFETCH(QList<int>, heldElsewhere);
+    QFETCH(QStringList, changed);
+
+    WindowWithKeys plain;
+    const QMap<QString, QString> defaults = shortcutHints(plain.create(QByteArray()));
+
+    WindowWithKeys window;
+    if (switches)
+        window.fixture.hotkeys.consoleSwitches = consoleSwitches();
+    window.fixture.hotkeys.refused = heldElsewhere;
+    QMap<QString, QString> expected = defaults;
+    for (const QString &line : changed)
+        expected.insert(
+            line.section(QStringLiteral(": "), 0, 0), line.section(QStringLiteral(": "), 1));
+    const QMap<QString, QString> shown = shortcutHints(window.create(keys));
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(shown.value(it.key()).toUtf8(), it.value().toUtf8());
+}
+
+void TestHotkeySettings::consoleSwitchIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<bool>("switches");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QKeyCombination>("registered");
+    QTest::addColumn<QStringList>("reported");
+
+    const QKeyCombination ctrlAltF3 = Qt::ControlModifier | Qt::AltModifier | Qt::Key_F3;
+    QTest::newRow("start and stop on a console switch")
+        << QByteArray("CasStartStop=Ctrl+Alt+F3\r\n") << true << 1
+        << QKeyCombination(Qt::ControlModifier | Qt::Key_Space)
+        << QStringList { "[Klavesy] CasStartStop=Ctrl+Alt+F3: kombinace přepíná na textovou "
+                         "konzoli a žádný program ji nedostane, platí výchozí Ctrl+Space" };
+    QTest::newRow("another action's default that switches consoles")
+        << QByteArray("SkoreDomaciMinus=Ctrl+Alt+F1\r\n") << true << 3
+        << QKeyCombination(Qt::ControlModifier | Qt::AltModifier | Qt::Key_D)
+        << QStringList { "[Klavesy] SkoreDomaciMinus=Ctrl+Alt+F1: kombinace přepíná na "
+                         "textovou konzoli a žádný program ji nedostane, platí výchozí "
+                         "Ctrl+Alt+D" };
+    QTest::newRow("the default written out")
+        << QByteArray("TimeoutyDomaciMinus=Ctrl+Alt+F1\r\n") << true << 11
+        << QKeyCombination(Qt::ControlModifier | Qt::AltModifier | Qt::Key_F1) << QStringList();
+    QTest::newRow("no console switches")
+        << QByteArray("CasStartStop=Ctrl+Alt+F3\r\n") << false << 1 << ctrlAltF3 << QStringList();
+    QTest::newRow("no stand-in left")
+        << QByteArray("TimeoutyHostePlus=Ctrl+Shift+F12\r\n") << true << 12
+        << QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_F12)
+        << QStringList { "[Klavesy] TimeoutyHosteMinus: výchozí Ctrl+Alt+F12 přepíná na "
+                         "textovou konzoli a náhradu za ni nelze zaregistrovat, akce zůstává "
+                         "bez klávesy" };
+}
+
+void TestHotkeySettings::consoleSwitchIsRefused()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(bool, switches);
+    QFETCH(int, id);
+    QFETCH(QKeyCombination, registered);
+    QFETCH(QStringList, reported);
+
+    WindowWithKeys window;
+    if (switches)
+        window.fixture.hotkeys.consoleSwitches = consoleSwitches();
+    const QStringList lines = reportedWhile([&] { window.create(keys); });
+    QCOMPARE(lines, reported);
+    QCOMPARE(window.fixture.hotkeys.registered.value(id),
+        qMakePair(registered.keyboardModifiers(), registered.key()));
+    // The form still answers to its id, whatever combination brings it.
+    QCOMPARE(window.fixture.hotkeys.registered.size(), 17);
 }
 
 void TestHotkeySettings::savingLeavesTheSectionAlone_data()

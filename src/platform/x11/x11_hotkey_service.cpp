@@ -61,11 +61,41 @@ QList<X11HotkeyService::Grab> X11HotkeyService::alternativesTo(const Grab &asked
             alternatives.append({ asked.keycode, uint16_t(rest | m_altGr) });
     }
     if (m_keymap->switchesScreen(asked.keycode, asked.modifiers)) {
-        const Grab shifted { asked.keycode, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT };
+        const Grab shifted = shiftedFrom(asked);
         if (shifted != asked)
             alternatives.append(shifted);
     }
     return alternatives;
+}
+
+X11HotkeyService::Grab X11HotkeyService::shiftedFrom(const Grab &asked)
+{
+    return { asked.keycode, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT };
+}
+
+bool X11HotkeyService::switchesConsole(QKeyCombination combination) const
+{
+    const uint8_t keycode
+        = X11Keyboard::keycodeFor(m_connection, X11Keyboard::keysymFor(combination.key()));
+    return keycode != 0
+        && m_keymap->switchesScreen(
+            keycode, X11Keyboard::modifierMaskFor(combination.keyboardModifiers()));
+}
+
+std::optional<QKeyCombination> X11HotkeyService::standIn(int id) const
+{
+    const auto grabs = m_grabs.constFind(id);
+    if (grabs == m_grabs.cend())
+        return std::nullopt;
+    const Grab shifted = shiftedFrom(grabs->first());
+    if (!grabs->mid(1).contains(shifted))
+        return std::nullopt;
+    // Another action's own combination wins the press.
+    for (auto it = m_grabs.cbegin(); it != m_grabs.cend(); ++it) {
+        if (it.key() != id && it->first() == shifted)
+            return std::nullopt;
+    }
+    return QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, m_keys.value(id));
 }
 
 bool X11HotkeyService::grab(const Grab &grab)
@@ -127,12 +157,14 @@ bool X11HotkeyService::registerHotkey(int id, Qt::KeyboardModifiers modifiers, Q
             held.append(alternative);
     }
     m_grabs.insert(id, held);
+    m_keys.insert(id, key);
     return true;
 }
 
 void X11HotkeyService::unregisterHotkey(int id)
 {
     const QList<Grab> grabs = m_grabs.take(id);
+    m_keys.remove(id);
     if (grabs.isEmpty())
         return;
     for (const Grab &grab : grabs) {

@@ -28,6 +28,8 @@ public:
     void attach(QWidget *window) override;
     bool registerHotkey(int id, Qt::KeyboardModifiers modifiers, Qt::Key key) override;
     void unregisterHotkey(int id) override;
+    bool switchesConsole(QKeyCombination combination) const override;
+    std::optional<QKeyCombination> standIn(int id) const override;
 
 private:
     struct Grab
@@ -43,6 +45,8 @@ private:
     QList<uint16_t> lockVariants() const;
     // The other combinations that stand for `asked` on this keymap.
     QList<Grab> alternativesTo(const Grab &asked) const;
+    // What stands in for a combination that switches consoles: Ctrl+Shift and its key.
+    static Grab shiftedFrom(const Grab &asked);
     // Grabs every lock variant, or none of them.
     bool grab(const Grab &grab);
     void ungrab(const Grab &grab);
@@ -55,4 +59,5 @@ private:
     std::unique_ptr<X11Keymap> m_keymap;
     // Per id, the asked-for combination first, then its alternatives.
     QMap<int, QList<Grab>> m_grabs;
+    QMap<int, Qt::Key> m_keys; // per id, the key asked for
 };
