@@ -6,12 +6,8 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
 
-#include <cstdio>
-#include <functional>
-#include <unistd.h>
 
 // The combinations the operator may give the seventeen actions in the settings file's
 // [Klavesy] section, and what the window registers from them.
@@ -78,28 +74,6 @@ QMap<QString, QString> shortcutHints(THlavniForm &form)
         hints.insert(QLatin1String(name), widget ? widget->toolTip() : QStringLiteral("<none>"));
     }
     return hints;
-}
-
-// The lines the program writes to standard error while `run` runs, its own only.
-QStringList reportedWhile(const std::function<void()> &run)
-{
-    QTemporaryFile file;
-    if (!file.open())
-        return { QStringLiteral("<no temporary file>") };
-    std::fflush(stderr);
-    const int saved = ::dup(STDERR_FILENO);
-    ::dup2(file.handle(), STDERR_FILENO);
-    run();
-    std::fflush(stderr);
-    ::dup2(saved, STDERR_FILENO);
-    ::close(saved);
-    file.seek(0);
-    QStringList lines;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith("velorina: "))
-            lines.append(QString::fromUtf8(line.mid(10)));
-    }
-    return lines;
 }
 
 struct WindowWithKeys
@@ -390,8 +364,8 @@ void TestHotkeySettings::consoleSwitchIsRefused()
     WindowWithKeys window;
     if (switches)
         window.fixture.hotkeys.consoleSwitches = consoleSwitches();
-    const QStringList lines = reportedWhile([&] { window.create(keys); });
-    QCOMPARE(lines, reported);
+    window.create(keys);
+    QCOMPARE(window.fixture.problems.reported, reported);
     QCOMPARE(window.fixture.hotkeys.registered.value(id),
         qMakePair(registered.keyboardModifiers(), registered.key()));
     // The form still answers to its id, whatever combination brings it.
