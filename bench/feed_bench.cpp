@@ -14,6 +14,7 @@
 #include "board/actions.h"
 #include "board/board_state.h"
 #include "feed/feed_server.h"
+#include "support/feed_fixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,7 +24,6 @@
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTimer>
-#include <QWebSocket>
 
 #include <algorithm>
 #include <cstdio>
@@ -171,7 +171,8 @@ qint64 startClock(const Server &server, bool stopping = false)
     const QByteArray body = "{\"action\":\"start-stop\",\"pin\":\"" + server.pin.toLatin1() + "\"}";
     const qint64 sent = nowNs();
     const QByteArray answer = request(server.port,
-        "POST /api/action HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: "
+        "POST /api/action HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+        "application/json\r\nContent-Length: "
             + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     if (!answer.startsWith("HTTP/1.1 200"))
         return -1;
@@ -183,32 +184,33 @@ qint64 startClock(const Server &server, bool stopping = false)
 
 struct Clients
 {
-    std::vector<std::unique_ptr<QWebSocket>> sockets;
+    std::vector<std::unique_ptr<LiveClient>> sockets;
     std::vector<double> latenciesMs;
     qint64 startedNs = -1;
-    int connected = 0;
+    qint64 messages = 0;
 
+    // Four clients from each loopback address, as overlays on several machines would come:
+    // one address gets only a share of the feed's WebSockets.
     bool open(quint16 port, int count)
     {
         for (int i = 0; i < count; ++i) {
-            auto socket = std::make_unique<QWebSocket>();
-            QWebSocket *raw = socket.get();
-            QObject::connect(raw, &QWebSocket::connected, [this] { ++connected; });
-            QObject::connect(raw, &QWebSocket::textMessageReceived,
-                [this](const QString &message) { received(message); });
-            raw->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/api/live").arg(port)));
-            sockets.push_back(std::move(socket));
+            const QHostAddress from(QStringLiteral("127.0.3.%1").arg(1 + i / 4));
+            sockets.push_back(std::make_unique<LiveClient>(port, QByteArray(), from));
+            sockets.back()->onMessage = [this](const QByteArray &message) {
+                ++messages;
+                received(message);
+            };
         }
-        return spinUntil([&] { return connected == count; }, 30000);
+        return spinUntil([&] { return messages >= count; }, 30000);
     }
 
-    void received(const QString &message)
+    void received(const QByteArray &message)
     {
         const qint64 arrived = nowNs();
         if (startedNs < 0)
             return;
         const QJsonObject clock
-            = QJsonDocument::fromJson(message.toUtf8()).object().value("clock").toObject();
+            = QJsonDocument::fromJson(message).object().value("clock").toObject();
         const QString full = clock.value("full").toString();
         if (!clock.value("running").toBool() || full.size() != 7)
             return;

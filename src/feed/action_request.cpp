@@ -15,6 +15,7 @@ ActionRequest parseActionRequest(const QByteArray &body)
         return request;
     }
     request.pin = document.object().value(QLatin1String("pin")).toString();
+    request.token = document.object().value(QLatin1String("token")).toString().toLatin1();
     request.action = actionFromName(action.toString());
     if (!request.action)
         request.fault = ActionRequest::Fault::UnknownAction;

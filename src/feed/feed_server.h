@@ -1,52 +1,39 @@
 #pragma once
 
+#include "feed/feed_limits.h"
+#include "feed/feed_routes.h"
 #include "feed/pin_guard.h"
 
-#include <QByteArray>
-#include <QElapsedTimer>
+#include <QHash>
 #include <QHostAddress>
-#include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QSet>
-#include <QTimer>
 
 class ActionTarget;
 class BoardPublisher;
 class HttpConnection;
+class LiveBroadcaster;
 class QTcpServer;
 class QTcpSocket;
-class QWebSocket;
-class QWebSocketServer;
-struct BoardState;
-struct RequestHead;
+class WebSocketConnection;
 
 // The feed: the board state over HTTP and WebSocket, the pages that show it and the
-// remote's actions, all on the window's thread.
+// remote's actions, all on the window's thread. Its parts: the connections (HTTP and
+// WebSocket, each with its limits and deadlines), the routes (what a request gets), the
+// live broadcaster (when a live message leaves); this class accepts connections and gives
+// every client address its share.
 //
 // Qt's own QHttpServer (6.4 on Debian 12) reads a whole request into memory before any
-// handler sees it, sets no size limits and answers every method on a route, and its
-// WebSocket upgrade proved unreliable. So the server here is a QTcpServer with a small
-// HTTP/1.1 reader that looks at no more than the limits allow (it peeks at the head and
-// refuses before reading more), and hands a WebSocket upgrade, still unread, to
-// QWebSocketServer::handleConnection(), which does the handshake and the framing.
+// handler sees it and sets no size limits, so the server is a QTcpServer with a small
+// HTTP/1.1 reader. The WebSocket layer is our own (websocket.h) rather than Qt WebSockets,
+// for two reasons: Qt WebSockets answers every ping with a queued pong and offers no bound on
+// what waits to be sent, so one client that never reads grows the program without end; and
+// its sources are not in the package archive here, so the Windows build could not have it,
+// while qtbase's Network module is there.
 class FeedServer : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kHeadLimit = 8 * 1024; // request line and fields: 431 above
-    static constexpr int kBodyLimit = 4 * 1024; // request body: 413 above
-    static constexpr int kMessageLimit = 4 * 1024; // WebSocket message: the socket closes
-    static constexpr int kMaxWebSockets = 200; // more are refused with 503
-    static constexpr int kMaxHttpConnections = 256;
-    static constexpr int kIdleMs = 10'000; // a request that does not arrive whole in time: 408
-    // A live client whose unsent data passes this is skipped until it has read its backlog;
-    // it then gets the newest state, never the ones in between.
-    static constexpr qint64 kBacklogBytes = 16 * 1024;
-    // Live messages are at most one a tenth; a little less, so that timer jitter of the
-    // clock's own tick does not push a tenth's message back.
-    static constexpr int kMinSpacingMs = 90;
-
     FeedServer(BoardPublisher *board, ActionTarget *actions, const QString &pin,
         QObject *parent = nullptr, PinGuard::Clock clock = {});
     ~FeedServer() override;
@@ -58,48 +45,37 @@ public:
     bool portTaken() const; // why listen() failed: another program holds the port
 
     int webSocketCount() const { return int(m_live.size()); }
+    int httpConnectionCount() const { return int(m_http.size()); }
 
-    // Shorter waits for tests, which cannot spend the real ones.
-    void setIdleTimeout(int ms) { m_idleMs = ms; }
-    void setMessageSpacing(int ms) { m_spacingMs = ms; }
+    // Smaller limits and shorter waits for tests, which cannot spend the real ones; set
+    // before clients connect.
+    void setLimits(const FeedLimits &limits);
+    const FeedLimits &limits() const { return m_limits; }
+
+    FeedRoutes &routes() { return m_routes; }
+    // The newest state as one WebSocket frame.
+    const QByteArray &liveFrame() const;
+    LiveBroadcaster *broadcaster() const { return m_broadcaster; }
+
+    // For the connections: whether a WebSocket from this address would get in, and the
+    // socket of a finished handshake.
+    bool webSocketRoom(const QString &address) const;
+    void openWebSocket(QTcpSocket *socket, const QString &address, const QByteArray &acceptKey);
 
 signals:
     // One for every live message sent to all clients that could take it (tests, benchmarks).
     void broadcast(quint64 revision);
 
 private:
-    friend class HttpConnection;
-    struct Answer
-    {
-        int status = 200;
-        QByteArray contentType;
-        QByteArray body;
-        QByteArray allow; // for 405
-    };
-
     void acceptConnections();
-    Answer answer(const RequestHead &head, const QByteArray &body, const QHostAddress &peer);
-    Answer runAction(const QByteArray &body, const QHostAddress &peer);
-    Answer page(const QString &name) const;
-    bool takeWebSocket(QTcpSocket *socket);
-    void acceptWebSocket();
-    void liveMessage(QWebSocket *socket, const QString &message);
-    void boardChanged();
-    void sendLive();
-    void sendTo(QWebSocket *socket);
+    void sendLive(const QByteArray &frame, quint64 revision);
 
-    BoardPublisher *m_board;
-    ActionTarget *m_actions;
-    PinGuard m_pins;
+    FeedLimits m_limits;
+    FeedRoutes m_routes;
     QTcpServer *m_tcp;
-    QWebSocketServer *m_webSockets;
+    LiveBroadcaster *m_broadcaster;
     QSet<HttpConnection *> m_http;
-    QList<QPointer<QTcpSocket>> m_upgrading; // handed to the WebSocket server, not yet back
-    QList<QWebSocket *> m_live;
-    QSet<QWebSocket *> m_behind; // skipped by a message while their backlog was full
-    QString m_liveJson; // the newest state, as last sent, converted once for all clients
-    QTimer m_sendTimer;
-    QElapsedTimer m_sinceSend;
-    int m_idleMs = kIdleMs;
-    int m_spacingMs = kMinSpacingMs;
+    QList<WebSocketConnection *> m_live;
+    QHash<QString, int> m_httpPerAddress;
+    QHash<QString, int> m_livePerAddress;
 };

@@ -38,9 +38,11 @@ bool PinGuard::matches(const QString &pin, const QString &candidate)
 
 void PinGuard::forgetOld(qint64 now)
 {
+    const auto old = [now](qint64 at) { return now - at >= kWindowMs; };
+    m_allFailures.removeIf(old);
     for (auto it = m_records.begin(); it != m_records.end();) {
         Record &record = it.value();
-        record.failures.removeIf([now](qint64 at) { return now - at >= kWindowMs; });
+        record.failures.removeIf(old);
         if (record.failures.isEmpty() && record.lockedUntil <= now)
             it = m_records.erase(it);
         else
@@ -48,18 +50,23 @@ void PinGuard::forgetOld(qint64 now)
     }
 }
 
-bool PinGuard::locked(const QString &address)
+PinGuard::Verdict PinGuard::refusal(const QString &address)
 {
     const qint64 now = m_clock();
     forgetOld(now);
     const auto it = m_records.constFind(address);
-    return it != m_records.cend() && it->lockedUntil > now;
+    if (it != m_records.cend() && it->lockedUntil > now)
+        return Verdict::Locked;
+    if (m_pausedUntil > now)
+        return Verdict::Paused;
+    return Verdict::Accepted;
 }
 
 PinGuard::Verdict PinGuard::check(const QString &address, const QString &candidate)
 {
-    if (locked(address))
-        return Verdict::Locked;
+    const Verdict refused = refusal(address);
+    if (refused != Verdict::Accepted)
+        return refused;
     if (matches(m_pin, candidate))
         return Verdict::Accepted;
     const qint64 now = m_clock();
@@ -68,6 +75,11 @@ PinGuard::Verdict PinGuard::check(const QString &address, const QString &candida
     if (record.failures.size() >= kAttempts) {
         record.failures.clear();
         record.lockedUntil = now + kLockMs;
+    }
+    m_allFailures.append(now);
+    if (m_allFailures.size() >= kTotalAttempts) {
+        m_allFailures.clear();
+        m_pausedUntil = now + kPauseMs;
     }
     return Verdict::Wrong;
 }

@@ -6,23 +6,29 @@
 
 #include <functional>
 
-// The PIN every remote action carries, and the lockout of an address that guesses: after
-// five wrong PINs within a minute the address is refused for a minute, even with the right
-// PIN, so that the million PINs cannot be tried in any useful time.
+// The PIN that pairs a remote or comes with a script's action, and the limits on guessing
+// it: after five wrong PINs within a minute an address is refused for a minute, even with
+// the right PIN; and since one device can hold many addresses, after twenty wrong PINs
+// within a minute from all addresses together no PIN is judged for a minute. So the
+// million PINs cannot be tried in any useful time, over however many addresses.
 class PinGuard
 {
 public:
-    enum class Verdict { Accepted, Wrong, Locked };
+    enum class Verdict { Accepted, Wrong, Locked, Paused };
     using Clock = std::function<qint64()>; // monotonic milliseconds
 
     static constexpr int kAttempts = 5;
     static constexpr qint64 kWindowMs = 60'000;
     static constexpr qint64 kLockMs = 60'000;
+    static constexpr int kTotalAttempts = 20; // from all addresses within the window
+    static constexpr qint64 kPauseMs = 60'000;
 
     PinGuard(const QString &pin, Clock clock);
 
     Verdict check(const QString &address, const QString &candidate);
-    bool locked(const QString &address);
+    // Why a PIN from this address would not be judged now: Locked, Paused, or Accepted
+    // when it would be.
+    Verdict refusal(const QString &address);
 
     // A fresh PIN: six decimal digits from the system's random source.
     static QString randomPin();
@@ -43,4 +49,6 @@ private:
     QString m_pin;
     Clock m_clock;
     QHash<QString, Record> m_records;
+    QList<qint64> m_allFailures; // every address's wrong PINs within the window
+    qint64 m_pausedUntil = 0;
 };

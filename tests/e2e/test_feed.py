@@ -7,6 +7,7 @@ running without the feed. Everything on 127.0.0.1."""
 import json
 import os
 import socket
+import subprocess
 import urllib.request
 
 import browser
@@ -68,30 +69,98 @@ def test_overlay_and_board_show_a_hotkey_score():
         assert app.running()
 
 
-def test_remote_plus_raises_the_main_window_score():
+def test_remote_pairs_once_then_acts_without_the_pin():
     port = free_port()
     with start(port) as app, browser.Browser(412, 860) as page:
         before = home_score_region(app)
-        page.open("http://127.0.0.1:%d/remote?pin=%s" % (port, PIN))
+        page.open("http://127.0.0.1:%d/remote" % port)
         page.wait_for(HOME_SCORE_TEXT + " === '0'", what="the remote to show the state")
+        # The PIN typed once pairs the remote; the click's action then runs.
+        page.evaluate("document.getElementById('pin').value = '%s'" % PIN)
         page.click('[data-action="home-score+1"]')
         harness.wait_until(lambda: home_score_region(app) != before, 10,
                            "the main window's home score to change")
         assert state(port)["home"]["score"] == 1
+        page.wait_for("document.getElementById('pinrow').hidden"
+                      " && document.getElementById('pin').value === ''",
+                      what="the remote to put the PIN away")
+        assert PIN not in page.evaluate("JSON.stringify(localStorage)")
         page.wait_for(HOME_SCORE_TEXT + " === '1'", what="the remote to show score 1")
         page.screenshot(artifact("feed-remote.png"))
-        # The hotkey's way back gives the same picture as before: the click was one "+".
+        # Paired, it acts without the PIN.
+        page.click('[data-action="home-score+1"]')
+        harness.wait_until(lambda: state(port)["home"]["score"] == 2, 10,
+                           "the paired remote's second action")
         with harness.OtherClient():
+            harness.key("ctrl+alt+d")
+            harness.wait_until(lambda: state(port)["home"]["score"] == 1, 10, "the hotkey")
             harness.key("ctrl+alt+d")
         harness.wait_until(lambda: home_score_region(app) == before, 10,
                            "the home score to come back")
 
-        # A wrong PIN is refused and shown; the score stays.
-        page.evaluate("document.getElementById('pin').value = '000000'")
+        # A fresh remote given a wrong PIN in the address's fragment is refused and says so;
+        # the fragment leaves the address bar, and the score stays.
+        page.evaluate("localStorage.clear()")
+        page.open("about:blank")
+        page.open("http://127.0.0.1:%d/remote#pin=000000" % port)
+        page.wait_for(HOME_SCORE_TEXT + " === '0'", what="the fresh remote to show the state")
+        assert page.evaluate("location.hash") == ""
         page.click('[data-action="home-score+1"]')
         page.wait_for("document.getElementById('message').textContent === 'Špatný PIN'",
                       what="the remote to say the PIN is wrong")
         assert state(port)["home"]["score"] == 0
+
+
+# A client written by others: the `ws` package from npm, installed here on first use into a
+# folder of its own outside the source tree and the build.
+NODE_DIR = os.environ.get("VELORINA_NODE_DIR",
+                          os.path.join(os.path.expanduser("~"), ".cache", "velorina-test-node"))
+WS_CLIENT = r"""
+const WebSocket = require("ws");
+const [port, pin] = process.argv.slice(2);
+const socket = new WebSocket("ws://127.0.0.1:" + port + "/api/live");
+const seen = { states: 0, replies: [], pong: false };
+socket.on("message", (data, binary) => {
+  const message = JSON.parse(data.toString());
+  if (message.v === 1) {
+    if (++seen.states === 1) {
+      socket.ping("hello");
+      socket.send(JSON.stringify({ action: "home-score+1", pin: pin }));
+      socket.send(JSON.stringify({ action: "home-score+1", pin: "000000" }));
+    }
+  } else {
+    seen.replies.push(message);
+    if (seen.replies.length === 2) socket.close(1000, "done");
+  }
+});
+socket.on("pong", (data) => { seen.pong = data.toString() === "hello"; });
+socket.on("close", (code) => { seen.code = code; console.log(JSON.stringify(seen)); });
+socket.on("error", (error) => { console.log(JSON.stringify({ error: String(error) })); });
+setTimeout(() => { console.log(JSON.stringify({ timeout: seen })); process.exit(1); }, 20000);
+"""
+
+
+def ws_package():
+    if not os.path.isdir(os.path.join(NODE_DIR, "node_modules", "ws")):
+        os.makedirs(NODE_DIR, exist_ok=True)
+        subprocess.run(["npm", "install", "--prefix", NODE_DIR, "--no-audit", "--no-fund",
+                        "--silent", "ws@8"], check=True, timeout=240)
+    return os.path.join(NODE_DIR, "node_modules")
+
+
+def test_a_third_party_client_speaks_the_live_protocol():
+    modules = ws_package()
+    port = free_port()
+    with start(port):
+        out = subprocess.run(["node", "-e", WS_CLIENT, str(port), PIN], capture_output=True,
+                             text=True, timeout=60, env=dict(os.environ, NODE_PATH=modules))
+        result = json.loads(out.stdout.strip().splitlines()[-1])
+        assert result.get("states", 0) >= 1, result
+        assert result["replies"][0]["status"] == 200, result
+        assert result["replies"][1] == {"status": 403, "error": "wrong PIN"}, result
+        assert result["pong"], result
+        assert result["code"] == 1000, result
+        assert state(port)["home"]["score"] == 1
 
 
 def test_pages_come_back_when_the_program_restarts():
@@ -131,7 +200,8 @@ def test_taken_port_leaves_the_program_without_the_feed():
 if __name__ == "__main__":
     harness.main([
         test_overlay_and_board_show_a_hotkey_score,
-        test_remote_plus_raises_the_main_window_score,
+        test_remote_pairs_once_then_acts_without_the_pin,
+        test_a_third_party_client_speaks_the_live_protocol,
         test_pages_come_back_when_the_program_restarts,
         test_taken_port_leaves_the_program_without_the_feed,
     ])

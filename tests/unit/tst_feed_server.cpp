@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
-#include <QWebSocket>
+#include <QTimer>
 
 #include <limits>
 #include <memory>
@@ -26,7 +26,7 @@ QByteArray actionBody(const QString &action, const QString &pin)
 
 QByteArray post(const QByteArray &body, const QByteArray &type = "application/json")
 {
-    return "POST /api/action HTTP/1.1\r\nHost: x\r\nContent-Type: " + type
+    return "POST /api/action HTTP/1.1\r\nHost: localhost\r\nContent-Type: " + type
         + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 } // namespace
@@ -64,10 +64,23 @@ private Q_SLOTS:
     void liveRefusesConnectionsOverTheLimit();
     void liveGivesASlowReaderTheNewestState();
     void reportsAPortTaken();
+    void capsEachAddress_data();
+    void capsEachAddress();
+    void keepsDeadlines_data();
+    void keepsDeadlines();
+    void boundsWhatALiveClientCosts_data();
+    void boundsWhatALiveClientCosts();
+    void limitsWrongPinsInTotal();
+    void locksOutAGuesserOverTheSocket();
+    void pairsARemote();
+    void screensHostAndOrigin_data();
+    void screensHostAndOrigin();
 
 private:
     QNetworkReply *get(const QString &path);
-    std::unique_ptr<QWebSocket> openLive(QList<QString> *messages);
+    FeedLimits shortLimits() const;
+    std::unique_ptr<LiveClient> openLive(
+        const QByteArray &extraFields = {}, const QHostAddress &from = QHostAddress::LocalHost);
 
     std::unique_ptr<BoardPublisher> m_board;
     std::unique_ptr<RecordingTarget> m_target;
@@ -83,7 +96,9 @@ void TestFeedServer::init()
     m_target = std::make_unique<RecordingTarget>(*m_board);
     m_server = std::make_unique<FeedServer>(
         m_board.get(), m_target.get(), kPin, nullptr, [this] { return m_now; });
-    m_server->setMessageSpacing(0);
+    FeedLimits limits;
+    limits.spacingMs = 0;
+    m_server->setLimits(limits);
     QVERIFY(m_server->listen(QHostAddress::LocalHost, 0));
 }
 
@@ -103,14 +118,10 @@ QNetworkReply *TestFeedServer::get(const QString &path)
     return reply;
 }
 
-std::unique_ptr<QWebSocket> TestFeedServer::openLive(QList<QString> *messages)
+std::unique_ptr<LiveClient> TestFeedServer::openLive(
+    const QByteArray &extraFields, const QHostAddress &from)
 {
-    auto socket = std::make_unique<QWebSocket>();
-    QWebSocket *raw = socket.get();
-    connect(raw, &QWebSocket::textMessageReceived, raw,
-        [messages](const QString &message) { messages->append(message); });
-    raw->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/api/live").arg(m_server->port())));
-    return socket;
+    return std::make_unique<LiveClient>(m_server->port(), extraFields, from);
 }
 
 void TestFeedServer::stateJsonKeepsItsOrder()
@@ -238,7 +249,7 @@ void TestFeedServer::refusesBadRequests_data()
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<int>("status");
 
-    const QByteArray host = "Host: x\r\n";
+    const QByteArray host = "Host: localhost\r\n";
     QTest::newRow("unknown path") << "GET /nothing HTTP/1.1\r\n" + host + "\r\n" << 404;
     QTest::newRow("path below a page") << "GET /overlay/x HTTP/1.1\r\n" + host + "\r\n" << 404;
     QTest::newRow("DELETE on the state") << "DELETE /api/state HTTP/1.1\r\n" + host + "\r\n" << 405;
@@ -249,7 +260,8 @@ void TestFeedServer::refusesBadRequests_data()
     QTest::newRow("live without an upgrade") << "GET /api/live HTTP/1.1\r\n" + host + "\r\n" << 426;
     QTest::newRow("body over 4 KiB") << post(QByteArray(4097, 'x')) << 413;
     QTest::newRow("length far over 4 KiB")
-        << "POST /api/action HTTP/1.1\r\nContent-Length: 99999999999999999999\r\n\r\n"_qba << 413;
+        << "POST /api/action HTTP/1.1\r\nHost: localhost\r\nContent-Length: 99999999999999999999\r\n\r\n"_qba
+        << 413;
     QTest::newRow("head over 8 KiB") << "GET /api/state HTTP/1.1\r\nX-Big: " + QByteArray(8200, 'a')
             + "\r\n\r\n" << 431;
     QTest::newRow("endless head") << "GET /api/state HTTP/1.1\r\nX-Big: " + QByteArray(50000, 'a')
@@ -259,16 +271,19 @@ void TestFeedServer::refusesBadRequests_data()
     QTest::newRow("absolute target")
         << QByteArray("GET http://x/api/state HTTP/1.1\r\n\r\n") << 400;
     QTest::newRow("field without a colon")
-        << "GET /api/state HTTP/1.1\r\nbroken\r\n\r\n"_qba << 400;
-    QTest::newRow("folded field") << "GET /api/state HTTP/1.1\r\nA: b\r\n c\r\n\r\n"_qba << 400;
-    QTest::newRow("two lengths") << "POST /api/action HTTP/1.1\r\nContent-Length: 2\r\n"
-                                    "Content-Length: 3\r\n\r\n{}"_qba
-                                 << 400;
+        << "GET /api/state HTTP/1.1\r\nHost: localhost\r\nbroken\r\n\r\n"_qba << 400;
+    QTest::newRow("folded field")
+        << "GET /api/state HTTP/1.1\r\nHost: localhost\r\nA: b\r\n c\r\n\r\n"_qba << 400;
+    QTest::newRow("two lengths")
+        << "POST /api/action HTTP/1.1\r\nHost: localhost\r\nContent-Length: 2\r\n"
+           "Content-Length: 3\r\n\r\n{}"_qba
+        << 400;
     QTest::newRow("signed length")
-        << "POST /api/action HTTP/1.1\r\nContent-Length: -1\r\n\r\n"_qba << 400;
-    QTest::newRow("chunked body") << "POST /api/action HTTP/1.1\r\nTransfer-Encoding: chunked"
-                                     "\r\n\r\n0\r\n\r\n"_qba
-                                  << 411;
+        << "POST /api/action HTTP/1.1\r\nHost: localhost\r\nContent-Length: -1\r\n\r\n"_qba << 400;
+    QTest::newRow("chunked body")
+        << "POST /api/action HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked"
+           "\r\n\r\n0\r\n\r\n"_qba
+        << 411;
     QTest::newRow("action as a form")
         << post(actionBody("home-score+1", kPin), "application/x-www-form-urlencoded") << 415;
     QTest::newRow("action as text") << post(actionBody("home-score+1", kPin), "text/plain") << 415;
@@ -290,7 +305,7 @@ void TestFeedServer::refusesBadRequests()
 
 void TestFeedServer::answersSeveralRequestsOnOneConnection()
 {
-    const QByteArray one = "GET /api/state HTTP/1.1\r\nHost: x\r\n\r\n";
+    const QByteArray one = "GET /api/state HTTP/1.1\r\nHost: localhost\r\n\r\n";
     QTcpSocket socket;
     QByteArray answers;
     connect(&socket, &QTcpSocket::readyRead, this, [&] { answers += socket.readAll(); });
@@ -309,8 +324,9 @@ void TestFeedServer::answersAPipelineAsItIsRead()
     const int requests = 300;
     QByteArray pipeline;
     for (int i = 0; i < requests; ++i)
-        pipeline += "GET /overlay?n=" + QByteArray::number(i) + " HTTP/1.1\r\nHost: x\r\n\r\n";
-    pipeline += "GET /api/state HTTP/1.1\r\nHost: x\r\n\r\n";
+        pipeline
+            += "GET /overlay?n=" + QByteArray::number(i) + " HTTP/1.1\r\nHost: localhost\r\n\r\n";
+    pipeline += "GET /api/state HTTP/1.1\r\nHost: localhost\r\n\r\n";
     QTcpSocket socket;
     QByteArray answers;
     socket.setReadBufferSize(1);
@@ -327,7 +343,9 @@ void TestFeedServer::answersAPipelineAsItIsRead()
 
 void TestFeedServer::refusesASlowSender()
 {
-    m_server->setIdleTimeout(200);
+    FeedLimits limits = m_server->limits();
+    limits.requestMs = 200;
+    m_server->setLimits(limits);
     const QByteArray answer = exchange(m_server->port(), "GET /api/state HTTP/1.1\r\nHo");
     QCOMPARE(statusOf(answer), 408);
 }
@@ -437,157 +455,106 @@ void TestFeedServer::comparesPins()
 void TestFeedServer::liveSendsTheStateThenChanges()
 {
     m_board->update([](BoardState &state) { state.guest.score = 9; });
-    QList<QString> messages;
-    auto socket = openLive(&messages);
-    QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 10000);
-    QCOMPARE(messages.first().toUtf8(), stateJson(m_board->state()));
+    auto live = openLive();
+    QTRY_COMPARE_WITH_TIMEOUT(live->messages.size(), 1, 10000);
+    QCOMPARE(live->messages.first(), stateJson(m_board->state()));
     QCOMPARE(m_server->webSocketCount(), 1);
 
     m_board->update([](BoardState &state) { state.clockText = QStringLiteral("00:01"); });
-    QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 2, 10000);
-    QCOMPARE(messages.last().toUtf8(), stateJson(m_board->state()));
+    QTRY_COMPARE_WITH_TIMEOUT(live->messages.size(), 2, 10000);
+    QCOMPARE(live->messages.last(), stateJson(m_board->state()));
 
-    socket->close();
+    live->send(0x8, QByteArray("\x03\xe8", 2));
+    QTRY_COMPARE_WITH_TIMEOUT(live->closeCodes, QList<int> { 1000 }, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(m_server->webSocketCount(), 0, 10000);
 }
 
 void TestFeedServer::liveCoalescesOnePassIntoOneMessage()
 {
-    QList<QString> messages;
-    auto socket = openLive(&messages);
-    QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 10000);
+    auto live = openLive();
+    QTRY_COMPARE_WITH_TIMEOUT(live->messages.size(), 1, 10000);
     QSignalSpy sent(m_server.get(), &FeedServer::broadcast);
     for (int i = 1; i <= 5; ++i)
         m_board->update([i](BoardState &state) { state.home.score = i; });
-    QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(live->messages.size(), 2, 10000);
     QTest::qWait(100);
-    QCOMPARE(messages.size(), 2);
+    QCOMPARE(live->messages.size(), 2);
     QCOMPARE(sent.size(), 1);
-    QCOMPARE(messages.last().toUtf8(), stateJson(m_board->state()));
+    QCOMPARE(live->messages.last(), stateJson(m_board->state()));
 }
 
 void TestFeedServer::liveRunsActions()
 {
-    QList<QString> messages;
-    auto socket = openLive(&messages);
-    QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 10000);
-    socket->sendTextMessage(QString::fromUtf8(actionBody("home-score+1", kPin)));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        messages.contains(QStringLiteral("{\"status\":200,\"rev\":1}")), 10000);
+    auto live = openLive();
+    QTRY_COMPARE_WITH_TIMEOUT(live->messages.size(), 1, 10000);
+    live->sendText(actionBody("home-score+1", kPin));
+    QTRY_VERIFY_WITH_TIMEOUT(live->messages.contains("{\"status\":200,\"rev\":1}"), 10000);
     QCOMPARE(m_target->actions, QList<BoardAction> { BoardAction::HomeScoreUp });
-    socket->sendTextMessage(QString::fromUtf8(actionBody("home-score+1", "654321")));
+    live->sendText(actionBody("home-score+1", "654321"));
     QTRY_VERIFY_WITH_TIMEOUT(
-        messages.contains(QStringLiteral("{\"status\":403,\"error\":\"wrong PIN\"}")), 10000);
+        live->messages.contains("{\"status\":403,\"error\":\"wrong PIN\"}"), 10000);
     QCOMPARE(m_target->actions.size(), 1);
 }
 
 void TestFeedServer::liveClosesOnAnOversizedMessage()
 {
-    QList<QString> messages;
-    auto socket = openLive(&messages);
-    QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 10000);
-    QSignalSpy closed(socket.get(), &QWebSocket::disconnected);
-    socket->sendTextMessage(QString(FeedServer::kMessageLimit + 1, QLatin1Char('x')));
-    QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 10000);
+    auto live = openLive();
+    QTRY_COMPARE_WITH_TIMEOUT(live->messages.size(), 1, 10000);
+    live->sendText(QByteArray(m_server->limits().messageBytes + 1, 'x'));
+    QTRY_COMPARE_WITH_TIMEOUT(live->closeCodes, QList<int> { 1009 }, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(m_server->webSocketCount(), 0, 10000);
     QVERIFY(m_target->actions.isEmpty());
 }
 
 void TestFeedServer::liveRefusesConnectionsOverTheLimit()
 {
-    std::vector<std::unique_ptr<QWebSocket>> sockets;
-    std::vector<QList<QString>> messages(FeedServer::kMaxWebSockets);
-    for (int i = 0; i < FeedServer::kMaxWebSockets; ++i)
-        sockets.push_back(openLive(&messages[i]));
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->webSocketCount(), FeedServer::kMaxWebSockets, 30000);
-    const QByteArray upgrade
-        = "GET /api/live HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
-          "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-          "Sec-WebSocket-Version: 13\r\n\r\n";
-    QCOMPARE(statusOf(exchange(m_server->port(), upgrade)), 503);
-    sockets.back()->close();
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->webSocketCount(), FeedServer::kMaxWebSockets - 1, 10000);
-    QVERIFY(exchange(m_server->port(), upgrade).startsWith("HTTP/1.1 101"));
-}
-
-// The text messages in WebSocket frames from the server (never masked); a message cut short
-// at the end stays in the buffer.
-static QList<QByteArray> takeMessages(QByteArray &buffer)
-{
-    QList<QByteArray> messages;
-    QByteArray message;
-    qsizetype at = 0;
-    while (buffer.size() - at >= 2) {
-        const auto head = static_cast<unsigned char>(buffer.at(at));
-        quint64 length = static_cast<unsigned char>(buffer.at(at + 1)) & 0x7f;
-        qsizetype start = at + 2;
-        const int extra = length == 126 ? 2 : length == 127 ? 8 : 0;
-        if (buffer.size() - start < extra)
-            break;
-        if (extra) {
-            length = 0;
-            for (int i = 0; i < extra; ++i)
-                length = length << 8 | static_cast<unsigned char>(buffer.at(start + i));
-            start += extra;
-        }
-        if (quint64(buffer.size() - start) < length)
-            break;
-        message += buffer.mid(start, qsizetype(length));
-        at = start + qsizetype(length);
-        if (head & 0x80) {
-            messages.append(message);
-            message.clear();
-            buffer.remove(0, at);
-            at = 0;
-        }
+    // From as many addresses as the total needs, each within its share.
+    const FeedLimits limits = m_server->limits();
+    std::vector<std::unique_ptr<LiveClient>> sockets;
+    for (int i = 0; i < limits.webSockets; ++i) {
+        const QHostAddress from(
+            QStringLiteral("127.0.1.%1").arg(1 + i / limits.webSocketsPerAddress));
+        sockets.push_back(openLive({}, from));
     }
-    return messages;
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->webSocketCount(), limits.webSockets, 30000);
+    auto over = openLive({}, QHostAddress(QStringLiteral("127.0.2.1")));
+    QTRY_VERIFY_WITH_TIMEOUT(over->head.contains("}"), 10000);
+    QCOMPARE(statusOf(over->head), 503);
+    sockets.back()->socket.abort();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->webSocketCount(), limits.webSockets - 1, 10000);
+    auto again = openLive({}, QHostAddress(QStringLiteral("127.0.2.1")));
+    QTRY_VERIFY_WITH_TIMEOUT(again->upgraded(), 10000);
 }
 
 void TestFeedServer::liveGivesASlowReaderTheNewestState()
 {
-    QList<QString> fast;
-    auto fastSocket = openLive(&fast);
-    QTRY_COMPARE_WITH_TIMEOUT(fast.size(), 1, 10000);
+    auto fast = openLive();
+    QTRY_COMPARE_WITH_TIMEOUT(fast->messages.size(), 1, 10000);
 
-    // The slow one speaks WebSocket by hand, so that it can stop reading for as long as it
-    // likes; big states fill the system's buffers quickly.
-    QTcpSocket slow;
-    QByteArray received;
-    slow.connectToHost(QHostAddress::LocalHost, m_server->port());
-    QTRY_COMPARE(slow.state(), QAbstractSocket::ConnectedState);
-    slow.write("GET /api/live HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
-               "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-               "Sec-WebSocket-Version: 13\r\n\r\n");
-    QTRY_VERIFY_WITH_TIMEOUT(m_server->webSocketCount() == 2, 10000);
-    slow.setReadBufferSize(1);
+    // The slow one stops reading for as long as it likes; big states fill the system's
+    // buffers quickly.
+    auto slow = openLive();
+    QTRY_VERIFY_WITH_TIMEOUT(slow->messages.size() == 1 && m_server->webSocketCount() == 2, 10000);
+    slow->setReading(false);
 
     const QString padding(200'000, QLatin1Char('9'));
-    const int updates = 60;
+    const int updates = 40;
     for (int i = 1; i <= updates; ++i) {
         m_board->update([&](BoardState &state) {
             state.home.score = i;
             state.stopText = padding;
         });
-        QTRY_COMPARE_WITH_TIMEOUT(fast.size(), 1 + i, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(fast->messages.size(), 1 + i, 10000);
     }
-    QCOMPARE(fast.last().toUtf8(), stateJson(m_board->state()));
+    QCOMPARE(fast->messages.last(), stateJson(m_board->state()));
 
-    slow.setReadBufferSize(0);
-    connect(&slow, &QTcpSocket::readyRead, this, [&] { received += slow.readAll(); });
-    received += slow.readAll();
-    QTRY_VERIFY_WITH_TIMEOUT(received.contains("\r\n\r\n"), 10000);
-    QVERIFY(received.startsWith("HTTP/1.1 101"));
-    received.remove(0, received.indexOf("\r\n\r\n") + 4);
-    QList<QByteArray> messages;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (messages += takeMessages(received),
-            !messages.isEmpty() && messages.last() == stateJson(m_board->state())),
-        60000);
+    slow->setReading(true);
+    QTRY_VERIFY_WITH_TIMEOUT(slow->messages.last() == stateJson(m_board->state()), 60000);
     // It got fewer than all, the newest last, and what it got came in order.
-    QVERIFY2(messages.size() < 1 + updates, qPrintable(QString::number(messages.size())));
+    QVERIFY2(
+        slow->messages.size() < 1 + updates, qPrintable(QString::number(slow->messages.size())));
     quint64 previous = 0;
-    for (const QByteArray &message : std::as_const(messages)) {
+    for (const QByteArray &message : std::as_const(slow->messages)) {
         const quint64 revision = QJsonDocument::fromJson(message).object().value("rev").toInteger();
         QVERIFY(revision >= previous);
         previous = revision;
@@ -602,7 +569,9 @@ void TestFeedServer::reportsAPortTaken()
     QVERIFY(!second.listen(QHostAddress::LocalHost, holder.serverPort()));
     QVERIFY(!second.isListening());
     // The first server goes on serving.
-    QCOMPARE(statusOf(exchange(m_server->port(), "GET /api/state HTTP/1.1\r\n\r\n")), 200);
+    QCOMPARE(
+        statusOf(exchange(m_server->port(), "GET /api/state HTTP/1.1\r\nHost: localhost\r\n\r\n")),
+        200);
 
     FeedSettings settings;
     settings.port = holder.serverPort();
@@ -613,6 +582,350 @@ void TestFeedServer::reportsAPortTaken()
     QCOMPARE(feedMenuText(settings, true, false, QString()),
         QStringLiteral("Dálkové ovládání: http://127.0.0.1:%1/remote, PIN 123456")
             .arg(holder.serverPort()));
+}
+
+FeedLimits TestFeedServer::shortLimits() const
+{
+    FeedLimits limits = m_server->limits();
+    limits.httpPerAddress = 4;
+    limits.webSocketsPerAddress = 3;
+    limits.requestMs = 400;
+    limits.writeMs = 400;
+    limits.closingMs = 300;
+    limits.frameMs = 400;
+    limits.pingMs = 300;
+    limits.silenceMs = 900;
+    return limits;
+}
+
+void TestFeedServer::capsEachAddress_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::newRow("HTTP connections") << false;
+    QTest::newRow("WebSockets") << true;
+}
+
+void TestFeedServer::capsEachAddress()
+{
+    QFETCH(bool, live);
+    const FeedLimits limits = shortLimits();
+    m_server->setLimits(limits);
+    const QHostAddress greedy(QStringLiteral("127.0.4.1"));
+    const QHostAddress other(QStringLiteral("127.0.4.2"));
+    std::vector<std::unique_ptr<LiveClient>> sockets;
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    const int share = live ? limits.webSocketsPerAddress : limits.httpPerAddress;
+    for (int i = 0; i < share; ++i) {
+        if (live) {
+            sockets.push_back(openLive({}, greedy));
+        } else {
+            idle.push_back(std::make_unique<QTcpSocket>());
+            idle.back()->bind(greedy);
+            idle.back()->connectToHost(QHostAddress::LocalHost, m_server->port());
+        }
+    }
+    if (live)
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->webSocketCount(), share, 10000);
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->httpConnectionCount(), share, 10000);
+    // One more from the same address is refused; another address gets in.
+    if (live) {
+        auto over = openLive({}, greedy);
+        QTRY_VERIFY_WITH_TIMEOUT(over->head.contains("}"), 10000);
+        QCOMPARE(statusOf(over->head), 503);
+        auto welcome = openLive({}, other);
+        QTRY_VERIFY_WITH_TIMEOUT(welcome->upgraded() && !welcome->messages.isEmpty(), 10000);
+    } else {
+        const QByteArray get = "GET /api/state HTTP/1.1\r\nHost: localhost\r\n\r\n";
+        QCOMPARE(exchange(m_server->port(), get, 10000, greedy), QByteArray());
+        QCOMPARE(statusOf(exchange(m_server->port(), get, 10000, other)), 200);
+    }
+    if (live)
+        QCOMPARE(m_server->webSocketCount(), share + 1);
+}
+
+// What a client does, and how long the server may take at most to be rid of it.
+enum class Stalling {
+    HeadInPieces, // a request dripped a byte at a time
+    IdleKeepAlive, // a connection that says nothing
+    PipelineNotRead, // requests sent, answers never read
+    RefusalNotRead, // a refused request whose answer is never read
+    MessageInPieces, // a WebSocket message begun and never finished
+    SilentLive, // a WebSocket that never answers a ping
+    LiveNotRead, // a WebSocket whose messages are never read
+};
+
+void TestFeedServer::keepsDeadlines_data()
+{
+    QTest::addColumn<Stalling>("stalling");
+    QTest::addColumn<int>("status"); // the HTTP answer seen, or the WebSocket close code
+    QTest::newRow("head in pieces") << Stalling::HeadInPieces << 408;
+    QTest::newRow("idle keep-alive") << Stalling::IdleKeepAlive << -1;
+    QTest::newRow("pipeline not read") << Stalling::PipelineNotRead << -1;
+    QTest::newRow("refusal not read") << Stalling::RefusalNotRead << -1;
+    QTest::newRow("message in pieces") << Stalling::MessageInPieces << 1008;
+    QTest::newRow("silent live client") << Stalling::SilentLive << 1001;
+    QTest::newRow("live client not reading") << Stalling::LiveNotRead << -1;
+}
+
+void TestFeedServer::keepsDeadlines()
+{
+    QFETCH(Stalling, stalling);
+    QFETCH(int, status);
+    const FeedLimits limits = shortLimits();
+    m_server->setLimits(limits);
+    QTimer drip;
+    std::unique_ptr<LiveClient> live;
+    QTcpSocket http;
+    QByteArray answer;
+    connect(&http, &QTcpSocket::readyRead, this, [&] { answer += http.readAll(); });
+    const bool isLive = stalling >= Stalling::MessageInPieces;
+    if (isLive) {
+        live = openLive();
+        QTRY_VERIFY_WITH_TIMEOUT(!live->messages.isEmpty(), 10000);
+    } else {
+        http.connectToHost(QHostAddress::LocalHost, m_server->port());
+        QTRY_COMPARE(http.state(), QAbstractSocket::ConnectedState);
+    }
+    const QByteArray pipeline
+        = QByteArray("GET /overlay HTTP/1.1\r\nHost: localhost\r\n\r\n").repeated(2000);
+    switch (stalling) {
+    case Stalling::HeadInPieces:
+        connect(&drip, &QTimer::timeout, &http, [&] { http.write("G"); });
+        drip.start(50);
+        break;
+    case Stalling::IdleKeepAlive:
+        break;
+    case Stalling::PipelineNotRead:
+        http.setReadBufferSize(1);
+        http.write(pipeline);
+        break;
+    case Stalling::RefusalNotRead:
+        // Refused at once with 413 while the client neither reads nor stops sending.
+        http.setReadBufferSize(1);
+        http.write(pipeline.left(pipeline.size() / 2) + post(QByteArray(9000, 'x')) + pipeline);
+        break;
+    case Stalling::MessageInPieces:
+        live->send(0x1, "{\"action\":", false);
+        break;
+    case Stalling::SilentLive: {
+        // It reads, but answers nothing: the server's ping gets no pong.
+        break;
+    }
+    case Stalling::LiveNotRead:
+        live->setReading(false);
+        for (int i = 0; i < 200; ++i) {
+            m_board->update([&](BoardState &state) {
+                state.home.score = i;
+                state.stopText = QString(20'000, QLatin1Char('9'));
+            });
+            QTest::qWait(1);
+        }
+        break;
+    }
+    // Whatever the state, the connection is gone within its deadlines and a margin.
+    const int within
+        = limits.requestMs + limits.writeMs + limits.silenceMs + limits.closingMs + 3000;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_server->webSocketCount() == 0 && m_server->httpConnectionCount() == 0, within);
+    if (stalling == Stalling::LiveNotRead) {
+        // It reads nothing, so it cannot see the end; the server's side is what counts.
+    } else if (isLive) {
+        QTRY_VERIFY_WITH_TIMEOUT(live->closed(), 5000);
+        if (status > 0)
+            QCOMPARE(live->closeCodes, QList<int> { status });
+        if (stalling == Stalling::SilentLive)
+            QVERIFY(!live->pings.isEmpty());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(http.state(), QAbstractSocket::UnconnectedState, 5000);
+        if (status > 0)
+            QCOMPARE(statusOf(answer), status);
+    }
+}
+
+void TestFeedServer::boundsWhatALiveClientCosts_data()
+{
+    QTest::addColumn<quint8>("opcode");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<bool>("reading");
+    QTest::addColumn<int>("perSecond");
+    QTest::addColumn<int>("code"); // the close code a reading client sees; -1: aborted
+    QTest::newRow("pings faster than allowed")
+        << quint8(0x9) << QByteArray("p") << true << 10 << 1008;
+    QTest::newRow("actions faster than allowed")
+        << quint8(0x1) << QByteArray("{}") << true << 10 << 1008;
+    QTest::newRow("pings, pongs never read")
+        << quint8(0x9) << QByteArray(125, 'p') << false << 1000000 << -1;
+    QTest::newRow("bad actions, replies never read")
+        << quint8(0x1) << QByteArray("{}") << false << 1000000 << -1;
+    QTest::newRow("binary message") << quint8(0x2) << QByteArray("x") << true << 10 << 1003;
+}
+
+void TestFeedServer::boundsWhatALiveClientCosts()
+{
+    QFETCH(quint8, opcode);
+    QFETCH(QByteArray, payload);
+    QFETCH(bool, reading);
+    QFETCH(int, perSecond);
+    QFETCH(int, code);
+    FeedLimits limits = m_server->limits();
+    limits.messagesPerSecond = perSecond;
+    limits.messageBurst = std::min(perSecond * 2, 1000000);
+    m_server->setLimits(limits);
+    auto live = openLive();
+    QTRY_VERIFY_WITH_TIMEOUT(!live->messages.isEmpty(), 10000);
+    live->setReading(reading);
+    QElapsedTimer flooding;
+    flooding.start();
+    // A flood sent as fast as the client can, until the server has closed it.
+    while (!live->closed() && flooding.elapsed() < 20000) {
+        for (int i = 0; i < 200 && !live->closed(); ++i)
+            live->send(opcode, payload);
+        QTest::qWait(1);
+    }
+    QVERIFY2(live->closed() || m_server->webSocketCount() == 0, "the flood was never stopped");
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->webSocketCount(), 0, 10000);
+    if (code > 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(!live->closeCodes.isEmpty(), 5000);
+        QCOMPARE(live->closeCodes.first(), code);
+    }
+    QVERIFY(m_target->actions.isEmpty());
+}
+
+void TestFeedServer::limitsWrongPinsInTotal()
+{
+    const QByteArray pairing = "POST /api/pair HTTP/1.1\r\nHost: localhost\r\n"
+                               "Content-Type: application/json\r\nContent-Length: 16\r\n\r\n"
+                               "{\"pin\":\"123456\"}";
+    const QByteArray paired = exchange(m_server->port(), pairing);
+    QCOMPARE(statusOf(paired), 200);
+    const QByteArray token
+        = QJsonDocument::fromJson(bodyOf(paired)).object().value("token").toString().toLatin1();
+    QCOMPARE(token.size(), 32);
+
+    // Fifty addresses, five wrong PINs each: at most the total allowance is judged.
+    int judged = 0;
+    int paused = 0;
+    for (int address = 1; address <= 50; ++address) {
+        const QHostAddress from(QStringLiteral("127.0.5.%1").arg(address));
+        for (int guess = 0; guess < PinGuard::kAttempts; ++guess) {
+            const QString pin
+                = QStringLiteral("%1").arg(address * 10 + guess, 6, 10, QLatin1Char('0'));
+            const int status
+                = statusOf(exchange(m_server->port(), post(actionBody("panel", pin)), 10000, from));
+            judged += status == 403;
+            paused += status == 429;
+        }
+    }
+    QCOMPARE(judged, PinGuard::kTotalAttempts);
+    QCOMPARE(paused, 50 * PinGuard::kAttempts - PinGuard::kTotalAttempts);
+    // During the pause the right PIN is not judged, from a fresh address too...
+    const QByteArray right = post(actionBody("home-score+1", kPin));
+    QCOMPARE(statusOf(exchange(m_server->port(), right, 10000, QHostAddress("127.0.6.1"))), 429);
+    // ...but the paired remote goes on.
+    const QByteArray withToken = post("{\"action\":\"home-score+1\",\"token\":\"" + token + "\"}");
+    QCOMPARE(statusOf(exchange(m_server->port(), withToken)), 200);
+    QCOMPARE(m_target->actions, QList<BoardAction> { BoardAction::HomeScoreUp });
+    m_now += PinGuard::kPauseMs;
+    QCOMPARE(statusOf(exchange(m_server->port(), right, 10000, QHostAddress("127.0.6.1"))), 200);
+}
+
+void TestFeedServer::locksOutAGuesserOverTheSocket()
+{
+    auto live = openLive();
+    QTRY_VERIFY_WITH_TIMEOUT(!live->messages.isEmpty(), 10000);
+    for (int i = 0; i < PinGuard::kAttempts; ++i)
+        live->sendText(actionBody("panel", "000000"));
+    live->sendText(actionBody("home-score+1", kPin));
+    QTRY_COMPARE_WITH_TIMEOUT(live->messages.size(), 1 + PinGuard::kAttempts + 1, 10000);
+    for (int i = 1; i <= PinGuard::kAttempts; ++i)
+        QCOMPARE(live->messages.at(i), QByteArray("{\"status\":403,\"error\":\"wrong PIN\"}"));
+    QVERIFY(live->messages.last().startsWith("{\"status\":429,"));
+    QVERIFY(m_target->actions.isEmpty());
+}
+
+void TestFeedServer::pairsARemote()
+{
+    const auto pair = [this](const QByteArray &body) {
+        return exchange(m_server->port(),
+            "POST /api/pair HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
+            "Content-Length: "
+                + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    };
+    QCOMPARE(statusOf(pair("{\"pin\":\"654321\"}")), 403);
+    QCOMPARE(statusOf(pair("not JSON")), 400);
+    const QByteArray first = pair("{\"pin\":\"123456\"}");
+    const QByteArray second = pair("{\"pin\":\"123456\"}");
+    QCOMPARE(statusOf(first), 200);
+    const QByteArray token
+        = QJsonDocument::fromJson(bodyOf(first)).object().value("token").toString().toLatin1();
+    QVERIFY(token
+        != QJsonDocument::fromJson(bodyOf(second)).object().value("token").toString().toLatin1());
+    // Over the socket as over POST, the token stands for the PIN; an unknown one does not.
+    auto live = openLive();
+    QTRY_VERIFY_WITH_TIMEOUT(!live->messages.isEmpty(), 10000);
+    live->sendText("{\"action\":\"home-score+1\",\"token\":\"" + token + "\"}");
+    QTRY_VERIFY_WITH_TIMEOUT(live->messages.contains("{\"status\":200,\"rev\":1}"), 10000);
+    QByteArray forged = token;
+    forged[0] = forged[0] == 'a' ? 'b' : 'a';
+    QCOMPARE(statusOf(exchange(m_server->port(),
+                 post("{\"action\":\"home-score+1\",\"token\":\"" + forged + "\"}"))),
+        403);
+    QCOMPARE(m_target->actions, QList<BoardAction> { BoardAction::HomeScoreUp });
+}
+
+void TestFeedServer::screensHostAndOrigin_data()
+{
+    QTest::addColumn<QByteArray>("fields");
+    QTest::addColumn<bool>("upgrade"); // a WebSocket upgrade rather than an action
+    QTest::addColumn<int>("status");
+    // "PORT" stands for the server's port.
+    QTest::newRow("loopback address") << QByteArray("Host: 127.0.0.1:PORT\r\n") << false << 200;
+    QTest::newRow("localhost") << QByteArray("Host: LocalHost:PORT\r\n") << false << 200;
+    QTest::newRow("IPv6 loopback") << QByteArray("Host: [::1]:PORT\r\n") << false << 200;
+    QTest::newRow("own origin") << QByteArray(
+        "Host: localhost:PORT\r\nOrigin: http://localhost:PORT\r\n")
+                                << false << 200;
+    QTest::newRow("a rebinding name") << QByteArray("Host: evil.example:PORT\r\n") << false << 421;
+    QTest::newRow("no Host") << QByteArray() << false << 400;
+    QTest::newRow("foreign origin")
+        << QByteArray("Host: localhost:PORT\r\nOrigin: http://evil.example\r\n") << false << 403;
+    QTest::newRow("origin null") << QByteArray("Host: localhost:PORT\r\nOrigin: null\r\n") << false
+                                 << 403;
+    QTest::newRow("origin on another port")
+        << QByteArray("Host: localhost:PORT\r\nOrigin: http://localhost:1\r\n") << false << 403;
+    QTest::newRow("upgrade without origin")
+        << QByteArray("Host: 127.0.0.1:PORT\r\n") << true << 101;
+    QTest::newRow("upgrade from own origin")
+        << QByteArray("Host: 127.0.0.1:PORT\r\nOrigin: http://127.0.0.1:PORT\r\n") << true << 101;
+    QTest::newRow("upgrade from a foreign origin")
+        << QByteArray("Host: 127.0.0.1:PORT\r\nOrigin: http://evil.example\r\n") << true << 403;
+    QTest::newRow("upgrade to a rebinding name")
+        << QByteArray("Host: evil.example\r\n") << true << 421;
+}
+
+void TestFeedServer::screensHostAndOrigin()
+{
+    QFETCH(QByteArray, fields);
+    QFETCH(bool, upgrade);
+    QFETCH(int, status);
+    fields.replace("PORT", QByteArray::number(m_server->port()));
+    const QByteArray body = actionBody("home-score+1", kPin);
+    const QByteArray request = upgrade
+        ? "GET /api/live HTTP/1.1\r\n" + fields
+            + "Upgrade: websocket\r\nConnection: Upgrade\r\n"
+              "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n"
+        : "POST /api/action HTTP/1.1\r\n" + fields + "Content-Type: application/json\r\n"
+            + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    QTcpSocket socket;
+    QByteArray answer;
+    connect(&socket, &QTcpSocket::readyRead, this, [&] { answer += socket.readAll(); });
+    socket.connectToHost(QHostAddress::LocalHost, m_server->port());
+    QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
+    socket.write(request);
+    QTRY_VERIFY_WITH_TIMEOUT(answerComplete(answer) || answer.startsWith("HTTP/1.1 101"), 10000);
+    QCOMPARE(statusOf(answer), status);
+    QCOMPARE(m_target->actions.size(), status == 200 ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestFeedServer)
