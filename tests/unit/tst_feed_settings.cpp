@@ -235,7 +235,8 @@ void TestFeedSettings::startsListeningWithThePin()
         QStringLiteral("Dálkové ovládání: http://127.0.0.1:%1/remote, PIN 222222").arg(port));
     const QByteArray body = "{\"action\":\"home-score+1\",\"pin\":\"222222\"}";
     const QByteArray answer = exchange(port,
-        "POST /api/action HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: "
+        "POST /api/action HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+        "Content-Length: "
             + QByteArray::number(body.size()) + "\r\n\r\n" + body);
     QCOMPARE(statusOf(answer), 200);
     QCOMPARE(board.state().home.score, 1);
