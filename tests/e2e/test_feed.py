@@ -117,7 +117,8 @@ NODE_DIR = os.environ.get("VELORINA_NODE_DIR",
                           os.path.join(os.path.expanduser("~"), ".cache", "velorina-test-node"))
 WS_CLIENT = r"""
 const WebSocket = require("ws");
-const [port, pin] = process.argv.slice(2);
+// With -e there is no script path in argv: the arguments follow the program's own.
+const [port, pin] = process.argv.slice(1);
 const socket = new WebSocket("ws://127.0.0.1:" + port + "/api/live");
 const seen = { states: 0, replies: [], pong: false };
 socket.on("message", (data, binary) => {
@@ -134,9 +135,9 @@ socket.on("message", (data, binary) => {
   }
 });
 socket.on("pong", (data) => { seen.pong = data.toString() === "hello"; });
-socket.on("close", (code) => { seen.code = code; console.log(JSON.stringify(seen)); });
+const deadline = setTimeout(() => { console.log(JSON.stringify({ timeout: seen })); process.exit(1); }, 20000);
+socket.on("close", (code) => { seen.code = code; clearTimeout(deadline); console.log(JSON.stringify(seen)); });
 socket.on("error", (error) => { console.log(JSON.stringify({ error: String(error) })); });
-setTimeout(() => { console.log(JSON.stringify({ timeout: seen })); process.exit(1); }, 20000);
 """
 
 
@@ -154,7 +155,9 @@ def test_a_third_party_client_speaks_the_live_protocol():
     with start(port):
         out = subprocess.run(["node", "-e", WS_CLIENT, str(port), PIN], capture_output=True,
                              text=True, timeout=60, env=dict(os.environ, NODE_PATH=modules))
-        result = json.loads(out.stdout.strip().splitlines()[-1])
+        lines = out.stdout.strip().splitlines()
+        assert lines, out.stderr[-2000:]
+        result = json.loads(lines[-1])
         assert result.get("states", 0) >= 1, result
         assert result["replies"][0]["status"] == 200, result
         assert result["replies"][1] == {"status": 403, "error": "wrong PIN"}, result
