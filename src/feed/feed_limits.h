@@ -22,6 +22,10 @@ struct FeedLimits
     int requestMs = 10'000; // a request arriving whole, from its first byte or the last answer
     int writeMs = 10'000; // what was answered being read by the client
     int closingMs = 2'000; // a closing connection, then it is aborted
+    // After a closing connection's last answer is out, what the client still sends is read
+    // and dropped for this long: closing with unread bytes makes the system reset the
+    // connection, and a reset can overtake the answer (a 413 for a body still on its way).
+    int lingerMs = 500;
     int frameMs = 10'000; // a WebSocket message begun and not finished
     int pingMs = 20'000; // a silent WebSocket is pinged after this long
     int silenceMs = 60'000; // and closed when nothing has come for this long

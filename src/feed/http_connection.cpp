@@ -8,6 +8,24 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_WIN
+#include <winsock2.h>
+#else
+#include <sys/socket.h>
+#endif
+
+namespace {
+// QAbstractSocket can only close both ways at once.
+void stopSending(qintptr descriptor)
+{
+#ifdef Q_OS_WIN
+    ::shutdown(SOCKET(descriptor), SD_SEND);
+#else
+    ::shutdown(int(descriptor), SHUT_WR);
+#endif
+}
+} // namespace
+
 HttpConnection::HttpConnection(FeedServer *server, QTcpSocket *socket, const QString &address)
     : QObject(server)
     , m_server(server)
@@ -174,7 +192,10 @@ void HttpConnection::written()
     m_socket->readAll();
     if (!m_lingering) {
         m_lingering = true;
-        m_deadline.start(std::min(kLingerMs, m_deadline.remainingTime()));
+        // The client learns at once that the answer is whole, also one that reads to the
+        // end of the stream.
+        stopSending(m_socket->socketDescriptor());
+        m_deadline.start(std::min(m_server->limits().lingerMs, m_deadline.remainingTime()));
     }
 }
 

@@ -47,8 +47,4 @@ private:
     Phase m_phase = Phase::Reading;
     bool m_lingering = false;
     bool m_finished = false;
-    // After the last answer of a closing connection is out, what still comes is read and
-    // dropped for this long: closing with unread bytes makes the system reset the
-    // connection, and a reset can overtake the answer (a 413 for a body still on its way).
-    static constexpr int kLingerMs = 500;
 };

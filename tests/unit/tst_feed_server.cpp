@@ -48,6 +48,7 @@ private Q_SLOTS:
     void refusesBadRequests_data();
     void refusesBadRequests();
     void answersSeveralRequestsOnOneConnection();
+    void endsTheStreamAfterTheLastAnswer();
     void refusesASlowSender();
     void answersAPipelineAsItIsRead();
     void runsEveryAction();
@@ -315,6 +316,25 @@ void TestFeedServer::answersSeveralRequestsOnOneConnection()
     QTRY_COMPARE_WITH_TIMEOUT(answers.count("HTTP/1.1 200 OK"), 4, 10000);
     QVERIFY(answers.contains("\"score\":1"));
     QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
+}
+
+void TestFeedServer::endsTheStreamAfterTheLastAnswer()
+{
+    // A client that reads to the end of the stream has its answer whole at once, not when
+    // the server stops waiting for the client's own close.
+    FeedLimits limits = m_server->limits();
+    limits.closingMs = 60'000;
+    limits.lingerMs = 60'000;
+    m_server->setLimits(limits);
+    QTcpSocket socket;
+    QByteArray answer;
+    connect(&socket, &QTcpSocket::readyRead, this, [&] { answer += socket.readAll(); });
+    socket.connectToHost(QHostAddress::LocalHost, m_server->port());
+    QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
+    socket.write("GET /api/state HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QAbstractSocket::UnconnectedState, 10000);
+    QVERIFY(answer.startsWith("HTTP/1.1 200 OK"));
+    QVERIFY(answer.endsWith('}'));
 }
 
 void TestFeedServer::answersAPipelineAsItIsRead()
