@@ -49,11 +49,21 @@ def assert_main_has_focus(app):
                        "the main window (%d) to keep the focus, boards %r" % (app.window, boards()))
 
 
+def right_click_display(app):
+    """Right-clicks the display area as a hand would, coming from elsewhere: a press where
+    the pointer rested when the last menu closed can be taken by Qt as that menu's own."""
+    gx, gy, _, _ = app.geometry()
+    harness.xdotool("mousemove", gx + 5, gy + 5)
+    harness.wait_until(lambda: harness.xdotool("getmouselocation").startswith("x:%d y:%d " % (gx + 5, gy + 5)),
+                       10, "the pointer to move off")
+    app.click(300, 60, button=3)
+
+
 def open_by_menu(app, entry_down):
     """Right-clicks the display area and picks the monitor `entry_down` steps down the
     "Tabule na monitoru" submenu (0 for the first), by keyboard as an operator may."""
     before = set(own_windows(app))
-    app.click(300, 60, button=3)
+    right_click_display(app)
     harness.wait_until(lambda: set(own_windows(app)) - before, 10, "the context menu")
     harness.key("Down", "Right", *(["Down"] * entry_down), "Return")
     wait_menu_closed(app, before)
@@ -61,7 +71,7 @@ def open_by_menu(app, entry_down):
 
 def close_by_menu(app):
     before = set(own_windows(app))
-    app.click(300, 60, button=3)
+    right_click_display(app)
     harness.wait_until(lambda: set(own_windows(app)) - before, 10, "the context menu")
     harness.key("Down", "Down", "Return")
     wait_menu_closed(app, before)

@@ -26,6 +26,19 @@ PAIRS = [
 ]
 
 
+def other_has_focus(app):
+    """Another client takes the keyboard focus; returns it once the window has redrawn
+    itself as inactive, a moment later (its button loses the focus frame), so that every
+    picture compared after it is of the inactive window."""
+    other = harness.OtherClient()
+    try:
+        app.wait_painted()
+    except BaseException:
+        other.close()
+        raise
+    return other
+
+
 def changed_from(app, before, what):
     """Waits until the window's picture differs from `before` and returns the new one."""
     return harness.wait_until(lambda: (lambda shot: shot if shot != before else None)(app.screenshot()),
@@ -104,7 +117,7 @@ def panel_hidden(shot):
 
 
 def test_start_and_stop_from_another_program():
-    with harness.App() as app, harness.OtherClient() as other:
+    with harness.App() as app, other_has_focus(app) as other:
         harness.wait_until(lambda: app.icon_name() == "00:00.0 - Velorina", 10, "the first taskbar text")
         other.focus()  # in case the window manager handed the focus on late
         stopped = start_and_stop(app)
@@ -113,13 +126,13 @@ def test_start_and_stop_from_another_program():
 
 
 def test_every_combination_steps_and_steps_back():
-    with harness.ServerKeysReleased(), harness.App() as app, harness.OtherClient():
+    with harness.ServerKeysReleased(), harness.App() as app, other_has_focus(app):
         for forward, back in PAIRS:
             check_pair(app, forward, back)
 
 
 def test_score_steps_and_repeats_while_held():
-    with harness.App() as app, harness.OtherClient():
+    with harness.App() as app, other_has_focus(app):
         zero = app.screenshot()
         harness.key("ctrl+d")
         one = changed_from(app, zero, "Ctrl+D to raise the home score")
@@ -139,7 +152,7 @@ def test_score_steps_and_repeats_while_held():
 
 
 def test_timeout_only_while_stopped():
-    with harness.App() as app, harness.OtherClient():
+    with harness.App() as app, other_has_focus(app):
         # Running: Ctrl+T does nothing, and the game goes on from where it was.
         harness.key("ctrl+space")
         wait_running(app)
@@ -153,7 +166,7 @@ def test_timeout_only_while_stopped():
 
 
 def test_panel_hides_and_comes_back():
-    with harness.App() as app, harness.OtherClient():
+    with harness.App() as app, other_has_focus(app):
         shown = app.screenshot()
         assert not panel_hidden(shown)
         harness.key("ctrl+q")
@@ -164,7 +177,7 @@ def test_panel_hides_and_comes_back():
 
 
 def test_while_minimised():
-    with harness.App() as app, harness.OtherClient() as other:
+    with harness.App() as app, other_has_focus(app) as other:
         app.minimise()
         assert start_and_stop(app) != "00:00.0 - Velorina"
         harness.key("ctrl+t")  # the timeout counts up from zero by default
@@ -183,7 +196,7 @@ def test_while_minimised():
 
 def test_combination_held_by_another_program():
     with harness.KeyGrabber("ctrl", "q"), harness.ServerKeysReleased(), harness.App() as app, \
-            harness.OtherClient():
+            other_has_focus(app):
         shown = app.screenshot()
         # Ctrl+Q belongs to the other program: the panel stays. Ctrl+D after it shows that
         # both have been through.
@@ -212,7 +225,7 @@ def test_combinations_from_the_settings_file():
     ini = ("[Velorina]\r\nVelikost=100\r\n[Klavesy]\r\nSkoreDomaciPlus=Ctrl+J\r\n"
            "SkoreDomaciMinus=Ctrl+Shift+J\r\nCasStartStop=Ctrl+Nic\r\nVelikostPlus=Ctrl+Shift+F1\r\n"
            "PrepnoutNaTimeout=Ctrl+Alt+F3\r\n")
-    with harness.App(ini=ini) as app, harness.OtherClient():
+    with harness.App(ini=ini) as app, other_has_focus(app):
         zero = app.screenshot()
         # Ctrl+J raises the home score twice; Ctrl+D and Ctrl+Alt+D do nothing any more.
         assert home_score_after(app, zero, "ctrl+j", "ctrl+d", "ctrl+j", "ctrl+alt+d", down="ctrl+shift+j") == 2
@@ -249,7 +262,7 @@ def home_score_after(app, zero, *combos, down="ctrl+alt+d"):
 def test_terminal_switches_also_on_ctrl_shift():
     # The standard keymap makes Ctrl+Alt+F1..F12 switch virtual terminals: each of those
     # four decreases answers to Ctrl+Shift and its key as well.
-    with harness.App() as app, harness.OtherClient():
+    with harness.App() as app, other_has_focus(app):
         for forward, _ in PAIRS[2:6]:
             check_pair(app, forward, forward.replace("ctrl+", "ctrl+shift+"))
         # Ctrl+Alt+D switches nothing, so Ctrl+Shift+D stays free for other programs.
@@ -270,7 +283,7 @@ def test_czech_keymap_on_xorg():
     altgr = "ISO_Level3_Shift"
     with harness.TwoMonitors():
         setxkbmap("cz")
-        with harness.App() as app, harness.OtherClient():
+        with harness.App() as app, other_has_focus(app):
             for forward, back in [("ctrl+d", "ctrl+%s+d" % altgr),  # AltGr in place of Alt
                                   ("ctrl+h", "ctrl+%s+h" % altgr),
                                   ("ctrl+F5", "%s+F5" % altgr),  # AltGr alone types nothing here
@@ -291,7 +304,7 @@ def test_czech_keymap_on_xorg():
 
         # Without terminal switches in the keymap, Ctrl+Shift+F1 is left alone.
         setxkbmap("-option", "srvrkeys:none")
-        with harness.App() as app, harness.OtherClient():
+        with harness.App() as app, other_has_focus(app):
             zero = app.screenshot()
             harness.key("ctrl+F1", "ctrl+shift+F1", "ctrl+q")
             hidden = harness.wait_until(lambda: (lambda shot: shot if panel_hidden(shot) else None)(app.screenshot()),
