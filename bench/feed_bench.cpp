@@ -263,10 +263,12 @@ int latencyOrCpu(bool cpu, int clients, int seconds, const QStringList &given)
     }
     if (live.latenciesMs.empty())
         return 1;
+    const auto late = std::count_if(live.latenciesMs.begin(), live.latenciesMs.end(),
+        [](double ms) { return ms > 40.0; });
     std::printf("clients: %d\nmessages: %zu\nlatency median: %.2f ms\nlatency p99: %.2f ms\n"
-                "latency max: %.2f ms\n",
+                "latency max: %.2f ms\nmore than 40 ms late: %td\n",
         clients, live.latenciesMs.size(), percentile(live.latenciesMs, 0.5),
-        percentile(live.latenciesMs, 0.99), percentile(live.latenciesMs, 1.0));
+        percentile(live.latenciesMs, 0.99), percentile(live.latenciesMs, 1.0), late);
     return 0;
 }
 
