@@ -70,6 +70,10 @@ public:
         }
         m_board.update([this](BoardState &state) { state.running = m_tick.isActive(); });
     }
+    QString runMatchAction(const MatchAction &) override
+    {
+        return QStringLiteral("not in this benchmark");
+    }
 
 private:
     void tick()

@@ -1,5 +1,7 @@
 #include "board/actions.h"
 
+#include "board/board_state.h"
+
 #include <array>
 #include <utility>
 
@@ -100,4 +102,53 @@ std::optional<int> hotkeyIdOf(BoardAction action)
         break;
     }
     return std::nullopt;
+}
+
+bool isMatchActionName(QStringView name)
+{
+    for (const char *known : { "team-name", "penalty", "penalty-end", "horn" }) {
+        if (name == QLatin1String(known))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+MatchTeam &teamOf(BoardState &state, Team team)
+{
+    return team == Team::Home ? state.homeTeam : state.guestTeam;
+}
+
+} // namespace
+
+QString applyMatchAction(BoardState &state, const MatchAction &action)
+{
+    if (const auto *naming = std::get_if<TeamNameAction>(&action)) {
+        const QString problem = teamNameProblem(naming->name);
+        if (problem.isEmpty())
+            teamOf(state, naming->team).name = naming->name;
+        return problem;
+    }
+    if (const auto *penalty = std::get_if<PenaltyAction>(&action)) {
+        if (penalty->player != 0
+            && (penalty->player < kFirstPlayer || penalty->player > kLastPlayer))
+            return QStringLiteral("player must be 1 to 99");
+        if (penalty->length < 1 || penalty->length > kLongestPenalty)
+            return QStringLiteral("length must be 00:00.1 to 99:59");
+        QList<TimedPenalty> &list = teamOf(state, penalty->team).timedPenalties;
+        if (list.size() >= kMostTimedPenalties)
+            return QStringLiteral("too many penalties");
+        list.append({ state.nextPenaltyId++, penalty->player, penalty->length, state.gameTenths });
+        return {};
+    }
+    if (const auto *ending = std::get_if<PenaltyEndAction>(&action)) {
+        for (MatchTeam *team : { &state.homeTeam, &state.guestTeam }) {
+            if (team->timedPenalties.removeIf(
+                    [ending](const TimedPenalty &p) { return p.id == ending->id; }))
+                return {};
+        }
+        return QStringLiteral("no penalty with that id");
+    }
+    return {};
 }

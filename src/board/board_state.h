@@ -1,5 +1,8 @@
 #pragma once
 
+#include "board/timed_penalties.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -15,6 +18,24 @@ struct BoardSide
     bool operator==(const BoardSide &) const = default;
 };
 
+// A team's match data beside the display's counters: set per match, journaled, never
+// written into the settings file.
+struct MatchTeam
+{
+    QString name;
+    QList<TimedPenalty> timedPenalties;
+
+    bool operator==(const MatchTeam &) const = default;
+};
+
+inline const QString kHomeName = QStringLiteral("DOMÁCÍ");
+inline const QString kGuestName = QStringLiteral("HOSTÉ");
+constexpr int kLongestTeamName = 40; // characters (code points)
+
+// Why a team name cannot be taken, empty when it can: any text of at most 40 characters
+// without control characters (line breaks included). An empty name is allowed.
+QString teamNameProblem(const QString &name);
+
 // What the display area shows and how, as one value. Views outside the main window read
 // this alone; only the window writes it, at the steps where it writes its display.
 struct BoardState
@@ -23,16 +44,21 @@ struct BoardState
 
     BoardSide home;
     BoardSide guest;
+    MatchTeam homeTeam { kHomeName, {} };
+    MatchTeam guestTeam { kGuestName, {} };
     int period = 1;
     bool periodShown = true;
     bool penaltiesShown = true;
 
-    QString clockText = QStringLiteral("00:00");   // as the big clock shows it
+    QString clockText = QStringLiteral("00:00"); // as the big clock shows it
     QString clockFull = QStringLiteral("00:00.0"); // with tenths, as the start field holds it
     bool running = false;
     TimeKind kind = TimeKind::Game;
     bool countdown = false;
     QString stopText = QStringLiteral("00:00.0");
+    // The base of every timed penalty's time (GameTenths), as of the tenth the clock shows.
+    qint64 gameTenths = 0;
+    int nextPenaltyId = 1;
 
     // Colours as 0xRRGGBB, the way views draw them (not the settings file's byte order).
     quint32 periodColor = 0xffffff;
@@ -57,8 +83,7 @@ public:
 
     const BoardState &state() const { return m_state; }
 
-    template<typename Change>
-    void update(Change &&change)
+    template <typename Change> void update(Change &&change)
     {
         BoardState next = m_state;
         change(next);

@@ -11,15 +11,23 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFormat = 1;
 const char *const kKindKeys[3] = { "timeout", "game", "break" };
 
-QJsonObject sideObject(const BoardSide &side)
+QJsonObject sideObject(const BoardSide &side, const MatchTeam &team)
 {
+    QJsonArray penalties;
+    for (const TimedPenalty &p : team.timedPenalties) {
+        penalties.append(QJsonObject { { "id", p.id },
+            { "player", p.player ? QJsonValue(p.player) : QJsonValue(QJsonValue::Null) },
+            { "length", p.length }, { "startedAt", p.startedAt } });
+    }
     return { { "score", side.score }, { "penalties", side.penalties },
-        { "timeouts", side.timeouts } };
+        { "timeouts", side.timeouts }, { "name", team.name }, { "timedPenalties", penalties } };
 }
 
 QJsonObject recordObject(const ZaznamTypu &record)
@@ -66,12 +74,45 @@ public:
     {
         return clampCounter(counter, integer(object, key));
     }
+    // A number in [low, high]; anything else rejects the journal.
+    int bounded(const QJsonObject &object, const char *key, int low, int high)
+    {
+        const int value = integer(object, key);
+        ok = ok && value >= low && value <= high;
+        return value;
+    }
     BoardSide side(const QJsonObject &parent, const char *key, Counter score, Counter penalties,
         Counter timeouts)
     {
         const QJsonObject o = object(parent, key);
         return { counter(o, "score", score), counter(o, "penalties", penalties),
             counter(o, "timeouts", timeouts) };
+    }
+    // The match data came later than the rest: a journal without them has the defaults.
+    MatchTeam team(const QJsonObject &parent, const char *key, const QString &defaultName)
+    {
+        const QJsonObject o = parent.value(QLatin1String(key)).toObject();
+        MatchTeam team { defaultName, {} };
+        if (o.contains(QLatin1String("name"))) {
+            team.name = text(o, "name");
+            ok = ok && teamNameProblem(team.name).isEmpty();
+        }
+        if (!o.contains(QLatin1String("timedPenalties")))
+            return team;
+        const QJsonValue list = o.value(QLatin1String("timedPenalties"));
+        ok = ok && list.isArray() && list.toArray().size() <= kMostTimedPenalties;
+        for (const QJsonValue &item : list.toArray()) {
+            const QJsonObject p = item.toObject();
+            ok = ok && item.isObject();
+            TimedPenalty penalty;
+            penalty.id = bounded(p, "id", 1, 1'000'000'000);
+            if (!p.value(QLatin1String("player")).isNull())
+                penalty.player = bounded(p, "player", kFirstPlayer, kLastPlayer);
+            penalty.length = bounded(p, "length", 1, int(kLongestPenalty));
+            penalty.startedAt = bounded(p, "startedAt", 0, 1'000'000'000);
+            team.timedPenalties.append(penalty);
+        }
+        return team;
     }
     // A clock value the program wrote itself: exactly MM:SS.T. Nothing else is guessed at.
     QString clock(const QJsonObject &object, const char *key)
@@ -97,6 +138,24 @@ public:
         return value;
     }
 };
+
+// The game tenths and the penalties' numbering; every id below the next one, none twice.
+void readMatchClock(Reader &r, const QJsonObject &root, BoardState &b)
+{
+    QList<int> ids;
+    for (const MatchTeam *team : { &b.homeTeam, &b.guestTeam }) {
+        for (const TimedPenalty &penalty : team->timedPenalties)
+            ids.append(penalty.id);
+    }
+    std::sort(ids.begin(), ids.end());
+    r.ok = r.ok && std::adjacent_find(ids.begin(), ids.end()) == ids.end();
+    const int afterLast = ids.isEmpty() ? 1 : ids.last() + 1;
+    if (root.contains(QLatin1String("gameTenths")))
+        b.gameTenths = r.bounded(root, "gameTenths", 0, 1'000'000'000);
+    b.nextPenaltyId = afterLast;
+    if (root.contains(QLatin1String("nextPenaltyId")))
+        b.nextPenaltyId = r.bounded(root, "nextPenaltyId", afterLast, 1'000'000'001);
+}
 
 } // namespace
 
@@ -127,8 +186,8 @@ QByteArray journalText(const JournalEntry &entry)
         { "format", kFormat },
         { "closed", entry.closed },
         { "written", entry.written.toString(Qt::ISODateWithMs) },
-        { "home", sideObject(b.home) },
-        { "guest", sideObject(b.guest) },
+        { "home", sideObject(b.home, b.homeTeam) },
+        { "guest", sideObject(b.guest, b.guestTeam) },
         { "period", b.period },
         { "periodShown", b.periodShown },
         { "penaltiesShown", b.penaltiesShown },
@@ -140,6 +199,8 @@ QByteArray journalText(const JournalEntry &entry)
         { "countdown", b.countdown },
         { "running", b.running },
         { "records", records },
+        { "gameTenths", b.gameTenths },
+        { "nextPenaltyId", b.nextPenaltyId },
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -164,6 +225,9 @@ std::optional<JournalEntry> journalEntry(const QByteArray &text)
         root, "home", Counter::SkoreDomaci, Counter::TrestySetyDomaci, Counter::TimeoutyDomaci);
     b.guest = r.side(
         root, "guest", Counter::SkoreHoste, Counter::TrestySetyHoste, Counter::TimeoutyHoste);
+    b.homeTeam = r.team(root, "home", kHomeName);
+    b.guestTeam = r.team(root, "guest", kGuestName);
+    readMatchClock(r, root, b);
     b.period = r.counter(root, "period", Counter::CastUtkani);
     b.periodShown = r.boolean(root, "periodShown");
     b.penaltiesShown = r.boolean(root, "penaltiesShown");

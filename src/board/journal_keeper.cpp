@@ -16,15 +16,15 @@ namespace {
 // are left to the once-a-second write (the appearance comes from the settings file anyway).
 bool matchChanged(const BoardState &a, const BoardState &b)
 {
-    return a.home != b.home || a.guest != b.guest || a.period != b.period
-        || a.periodShown != b.periodShown || a.penaltiesShown != b.penaltiesShown
-        || a.kind != b.kind || a.running != b.running || a.countdown != b.countdown
-        || a.stopText != b.stopText;
+    return a.home != b.home || a.guest != b.guest || a.homeTeam != b.homeTeam
+        || a.guestTeam != b.guestTeam || a.period != b.period || a.periodShown != b.periodShown
+        || a.penaltiesShown != b.penaltiesShown || a.kind != b.kind || a.running != b.running
+        || a.countdown != b.countdown || a.stopText != b.stopText;
 }
 
 bool clockChanged(const BoardState &a, const BoardState &b)
 {
-    return a.clockFull != b.clockFull || a.clockText != b.clockText;
+    return a.clockFull != b.clockFull || a.clockText != b.clockText || a.gameTenths != b.gameTenths;
 }
 
 qint64 monotonicMs()

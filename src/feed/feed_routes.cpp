@@ -78,10 +78,15 @@ QByteArray FeedRoutes::reason(int status)
 
 FeedRoutes::Answer FeedRoutes::error(int status, const char *text)
 {
+    return refusal(status, QString::fromLatin1(text));
+}
+
+FeedRoutes::Answer FeedRoutes::refusal(int status, const QString &reason)
+{
     Answer answer;
     answer.status = status;
     answer.contentType = kJson;
-    answer.body = QByteArrayLiteral("{\"error\":\"") + text + "\"}";
+    answer.body = "{\"error\":" + jsonString(reason) + '}';
     return answer;
 }
 
@@ -211,9 +216,17 @@ FeedRoutes::Answer FeedRoutes::runAction(const QByteArray &body, const QString &
         if (const std::optional<Answer> wrong = judgePin(request.pin, address))
             return *wrong;
     }
-    if (!request.action)
+    if (request.fault == ActionRequest::Fault::UnknownAction)
         return error(400, "unknown action");
-    m_actions->runAction(*request.action);
+    if (request.fault == ActionRequest::Fault::BadValue)
+        return refusal(400, request.reason);
+    if (request.match) {
+        const QString refused = m_actions->runMatchAction(*request.match);
+        if (!refused.isEmpty())
+            return refusal(400, refused);
+    } else {
+        m_actions->runAction(*request.action);
+    }
     Answer result;
     result.contentType = kJson;
     result.body = "{\"rev\":" + QByteArray::number(m_board->state().revision) + '}';

@@ -47,6 +47,8 @@ public:
     Answer runAction(const QByteArray &body, const QString &address);
 
     static Answer error(int status, const char *text);
+    // The same for a reason made at run time, escaped as JSON requires.
+    static Answer refusal(int status, const QString &reason);
     static QByteArray reason(int status);
 
 private:

@@ -27,11 +27,25 @@ QByteArray boolText(bool value)
     return value ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
 }
 
-QByteArray sideJson(const BoardSide &side)
+QByteArray penaltyJson(const TimedPenalty &penalty, qint64 gameTenths)
 {
-    return "{\"score\":" + QByteArray::number(side.score)
-        + ",\"penalties\":" + QByteArray::number(side.penalties)
-        + ",\"timeouts\":" + QByteArray::number(side.timeouts) + '}';
+    return "{\"id\":" + QByteArray::number(penalty.id) + ",\"player\":"
+        + (penalty.player ? QByteArray::number(penalty.player) : QByteArrayLiteral("null"))
+        + ",\"length\":\"" + penaltyText(penalty.length).toLatin1() + "\",\"remaining\":\""
+        + penaltyText(remainingTenths(penalty, gameTenths)).toLatin1() + "\"}";
+}
+
+QByteArray sideJson(const BoardSide &side, const MatchTeam &team, qint64 gameTenths)
+{
+    QByteArray out = "{\"score\":" + QByteArray::number(side.score) + ",\"penalties\":"
+        + QByteArray::number(side.penalties) + ",\"timeouts\":" + QByteArray::number(side.timeouts)
+        + ",\"name\":" + jsonString(team.name) + ",\"timedPenalties\":[";
+    for (const TimedPenalty &penalty : team.timedPenalties) {
+        if (out.back() != '[')
+            out += ',';
+        out += penaltyJson(penalty, gameTenths);
+    }
+    return out + "]}";
 }
 
 } // namespace
@@ -59,10 +73,10 @@ QByteArray jsonString(const QString &text)
 QByteArray stateJson(const BoardState &state)
 {
     QByteArray out;
-    out.reserve(420);
+    out.reserve(600);
     out += "{\"v\":1,\"rev\":" + QByteArray::number(state.revision);
-    out += ",\"home\":" + sideJson(state.home);
-    out += ",\"guest\":" + sideJson(state.guest);
+    out += ",\"home\":" + sideJson(state.home, state.homeTeam, state.gameTenths);
+    out += ",\"guest\":" + sideJson(state.guest, state.guestTeam, state.gameTenths);
     out += ",\"period\":" + QByteArray::number(state.period);
     out += ",\"periodShown\":" + boolText(state.periodShown);
     out += ",\"penaltiesShown\":" + boolText(state.penaltiesShown);

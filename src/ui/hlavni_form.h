@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/actions.h"
+#include "board/timed_penalties.h"
 #include "clock/kinds.h"
 #include "clock/time_base.h"
 #include "ui/services.h"
@@ -226,6 +227,11 @@ public:
     // Runs an action from outside the window exactly as its hotkey or the period's arrows.
     void runAction(BoardAction action) override;
 
+    // --- The match's names, timed penalties and horn (hlavni_form_match.cpp) -------------
+    QString runMatchAction(const MatchAction &action) override;
+    // The base of the timed penalties, fed by the clock's run (PStart, the tick, PStop).
+    GameTenths gameTenths;
+
     // --- The match journal (hlavni_form_journal.cpp) ------------------------------------
     JournalKeeper *journalKeeper() const { return m_journalKeeper; }
     RecoveryWindow *recoveryWindow() const { return m_recovery; }
@@ -259,12 +265,17 @@ private:
     void startJournal();
     void showRecovery();
     void closeJournal();
+    // Plays the cue for penalties that have run out and takes them off once they have shown
+    // 00:00 for a moment.
+    void watchPenalties();
 
     Services m_services;
     Environment m_environment;
     BoardPublisher *m_board = nullptr;
     JournalKeeper *m_journalKeeper = nullptr;
     RecoveryWindow *m_recovery = nullptr;
+    PenaltyWatch m_penaltyWatch;
+    QTimer *m_penaltyLeave = nullptr;
     QString m_applicationTitle;
     bool m_sessionEnding = false;
 };

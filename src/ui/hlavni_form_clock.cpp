@@ -24,6 +24,7 @@ void THlavniForm::PStart()
     timeBase.CasStartu = timeBase.CasovacAkt();
     timeBase.ZakladDesetin = CasTextNaDesetiny(MaskEditStartCas->fieldText());
     timeBase.lastShownTenths = -1;
+    gameTenths.started(ComboBoxTypCasu->currentIndex() == Hra);
     Timer1->start();
     m_board->update([](BoardState &s) { s.running = true; });
     StartStop->setText(kStop);
@@ -36,6 +37,7 @@ void THlavniForm::PStart()
 void THlavniForm::PStop()
 {
     Timer1->stop();
+    gameTenths.stopped();
     m_board->update([](BoardState &s) { s.running = false; });
     StartStop->setText(kStart);
     ComboBoxTypCasu->setEnabled(true);
@@ -77,6 +79,8 @@ void THlavniForm::Timer1Timer()
         elapsedTenths(timeBase.CasovacRozdil()), MaskEditStopCas->fieldText(), separator1,
         separator2);
     timeBase.lastShownTenths = tenths;
+    // Published with the field's new text, in the same change.
+    gameTenths.shown(tenths);
     const ClockText text = DesetinyNaCasText(
         runningValue(timeBase.ZakladDesetin, tenths, countsDown), separator1, separator2);
 
@@ -85,6 +89,7 @@ void THlavniForm::Timer1Timer()
         // The tenths keep moving even while the message loop is busy.
         MaskEditStartCas->repaint();
     }
+    watchPenalties();
     if (Cas->caption() != text.shortText) {
         Cas->setCaption(text.shortText);
         m_board->update([&text](BoardState &s) { s.clockText = text.shortText; });

@@ -86,6 +86,16 @@ void THlavniForm::restoreMatch(const JournalEntry &entry)
     if (Timer1->isActive())
         PStop();
     const BoardState &b = entry.board;
+    // The match data first, so that the clock's field, set below, publishes the restored
+    // game tenths with it.
+    gameTenths.restore(b.gameTenths);
+    m_board->update([&b](BoardState &s) {
+        s.homeTeam = b.homeTeam;
+        s.guestTeam = b.guestTeam;
+        s.gameTenths = b.gameTenths;
+        s.nextPenaltyId = b.nextPenaltyId;
+    });
+    watchPenalties();
     const std::pair<SpinEdit *, int> counters[] = {
         { SpinEditSkoreDomaci, b.home.score },
         { SpinEditSkoreHoste, b.guest.score },

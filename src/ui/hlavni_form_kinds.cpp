@@ -83,7 +83,10 @@ void THlavniForm::PrechodPoKonci(int kind)
 void THlavniForm::MaskEditStartCasChange()
 {
     // The full text with its tenths is the board's on every change, the tick's included.
-    m_board->update([this](BoardState &s) { s.clockFull = MaskEditStartCas->fieldText(); });
+    m_board->update([this](BoardState &s) {
+        s.clockFull = MaskEditStartCas->fieldText();
+        s.gameTenths = gameTenths.value();
+    });
     // While the clock runs, the tick writes this field and shows the clock itself.
     if (Timer1->isActive())
         return;

@@ -11,7 +11,8 @@
 #include <functional>
 
 // Stands in for the main window: records every action and changes the board state the way
-// the window would for the score, so that the feed's answers carry a new revision.
+// the window would for the score and the match's own actions, so that the feed's answers carry a
+// new revision.
 class RecordingTarget : public ActionTarget
 {
 public:
@@ -40,7 +41,19 @@ public:
         });
     }
 
+    // Applied as the window applies them, so that the answers tell what the window would.
+    QString runMatchAction(const MatchAction &action) override
+    {
+        matchActions.append(action);
+        BoardState next = m_board.state();
+        const QString refused = applyMatchAction(next, action);
+        if (refused.isEmpty())
+            m_board.publish(next);
+        return refused;
+    }
+
     QList<BoardAction> actions;
+    QList<MatchAction> matchActions;
 
 private:
     BoardPublisher &m_board;

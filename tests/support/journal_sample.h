@@ -1,7 +1,8 @@
 #pragma once
 
 // One interrupted match as the journal keeps it, for the tests of the journal and of the
-// recovery: a timeout running in the third period, the game left at 12:34.5 counting down.
+// recovery: a timeout running in the third period, the game left at 12:34.5 counting down,
+// three timed penalties waiting for the game to go on.
 
 #include "board/journal.h"
 
@@ -20,6 +21,13 @@ inline JournalEntry sampleEntry()
     b.stopText = QStringLiteral("01:00.0");
     b.countdown = false;
     b.running = true;
+    // Two penalties of the game, waiting while the timeout runs.
+    b.homeTeam.name = QString::fromUtf8("Sokol Žďár \"B\"");
+    b.guestTeam.name = QString();
+    b.homeTeam.timedPenalties = { { 2, 7, 1200, 35000 }, { 4, 0, 3000, 35900 } };
+    b.guestTeam.timedPenalties = { { 3, 99, 6000, 35500 } };
+    b.gameTenths = 36000;
+    b.nextPenaltyId = 6;
     entry.records[Timeout] = { QStringLiteral("00:00.0"), QStringLiteral("01:00.0"),
         QStringLiteral("01:00.0"), false };
     entry.records[Hra]

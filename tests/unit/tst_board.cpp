@@ -56,6 +56,16 @@ void TestBoard::everyShownFieldCounts_data()
     row("background colour", [](BoardState &s) { s.backgroundColor = 1; });
     row("digit size", [](BoardState &s) { s.digitSize = 35; });
     row("panel hidden", [](BoardState &s) { s.panelHidden = true; });
+    row("home name", [](BoardState &s) { s.homeTeam.name = QStringLiteral("Sokol Brno"); });
+    row("guest name", [](BoardState &s) { s.guestTeam.name.clear(); });
+    row("home timed penalty", [](BoardState &s) {
+        s.homeTeam.timedPenalties.append({ 1, 7, 1200, 0 });
+    });
+    row("guest timed penalty", [](BoardState &s) {
+        s.guestTeam.timedPenalties.append({ 1, 0, 1200, 0 });
+    });
+    row("game tenths", [](BoardState &s) { s.gameTenths = 1; });
+    row("next penalty id", [](BoardState &s) { s.nextPenaltyId = 2; });
 }
 
 void TestBoard::everyShownFieldCounts()

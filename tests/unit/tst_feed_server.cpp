@@ -4,6 +4,7 @@
 #include "feed/state_json.h"
 #include "support/feed_fixture.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -54,6 +55,9 @@ private Q_SLOTS:
     void runsEveryAction();
     void refusesBadActions_data();
     void refusesBadActions();
+    void runsMatchActions();
+    void refusesBadMatchValues_data();
+    void refusesBadMatchValues();
     void locksOutAGuesser();
     void forgetsOldWrongPins();
     void comparesPins_data();
@@ -141,9 +145,17 @@ void TestFeedServer::stateJsonKeepsItsOrder()
     state.penaltiesColor = 0xffff00;
     state.timeoutsColor = 0x0000ff;
     state.backgroundColor = 0x010203;
+    state.guestTeam.name = QString::fromUtf8("Sokol \"Žďár\"");
+    state.homeTeam.timedPenalties = { { 3, 7, 1200, 100 }, { 5, 0, 3000, 1300 } };
+    state.gameTenths = 1268;
     QCOMPARE(stateJson(state),
-        QByteArray("{\"v\":1,\"rev\":7,\"home\":{\"score\":3,\"penalties\":2,\"timeouts\":1},"
-                   "\"guest\":{\"score\":12,\"penalties\":0,\"timeouts\":3},\"period\":1,"
+        QByteArray("{\"v\":1,\"rev\":7,\"home\":{\"score\":3,\"penalties\":2,\"timeouts\":1,"
+                   "\"name\":\"DOM\xc3\x81\x43\xc3\x8d\",\"timedPenalties\":["
+                   "{\"id\":3,\"player\":7,\"length\":\"02:00.0\",\"remaining\":\"00:03.2\"},"
+                   "{\"id\":5,\"player\":null,\"length\":\"05:00.0\",\"remaining\":\"05:00.0\"}]},"
+                   "\"guest\":{\"score\":12,\"penalties\":0,\"timeouts\":3,"
+                   "\"name\":\"Sokol \\\"\xc5\xbd\xc4\x8f\xc3\xa1r\\\"\",\"timedPenalties\":[]},"
+                   "\"period\":1,"
                    "\"periodShown\":true,\"penaltiesShown\":true,\"clock\":{\"text\":\"12:34\","
                    "\"full\":\"12:34.5\",\"running\":true,\"countdown\":true,\"kind\":\"game\","
                    "\"stop\":\"30:00.0\"},\"colors\":{\"period\":\"#00ff00\",\"digits\":"
@@ -381,6 +393,86 @@ void TestFeedServer::runsEveryAction()
         QCOMPARE(json.value("rev").toInteger(), qint64(m_board->state().revision));
     }
     QCOMPARE(m_target->actions, allActions());
+}
+
+void TestFeedServer::runsMatchActions()
+{
+    const auto send = [this](const QByteArray &json) {
+        const QByteArray body = json.chopped(1) + ",\"pin\":\"123456\"}";
+        return exchange(m_server->port(), post(body));
+    };
+    QByteArray answer
+        = send("{\"action\":\"team-name\",\"team\":\"home\",\"name\":\"Sokol Brno\"}");
+    QCOMPARE(statusOf(answer), 200);
+    QCOMPARE(QJsonDocument::fromJson(bodyOf(answer)).object().value("rev").toInteger(),
+        qint64(m_board->state().revision));
+    m_board->update([](BoardState &s) { s.gameTenths = 500; });
+    answer = send("{\"action\":\"penalty\",\"team\":\"guest\",\"player\":7,\"length\":\"02:00\"}");
+    QCOMPARE(statusOf(answer), 200);
+    m_board->update([](BoardState &s) { s.gameTenths = 668; });
+    QCOMPARE(
+        statusOf(send("{\"action\":\"penalty\",\"team\":\"guest\",\"length\":\"5:00\"}")), 200);
+    QCOMPARE(statusOf(send("{\"action\":\"horn\"}")), 200);
+
+    const QJsonObject state = QJsonDocument::fromJson(
+        bodyOf(exchange(m_server->port(), "GET /api/state HTTP/1.1\r\nHost: localhost\r\n\r\n")))
+                                  .object();
+    QCOMPARE(state.value("home").toObject().value("name").toString(), QStringLiteral("Sokol Brno"));
+    QCOMPARE(state.value("guest").toObject().value("name").toString(), QString::fromUtf8("HOSTÉ"));
+    const QJsonArray penalties = state.value("guest").toObject().value("timedPenalties").toArray();
+    QCOMPARE(penalties.size(), 2);
+    QCOMPARE(penalties[0].toObject(),
+        (QJsonObject {
+            { "id", 1 }, { "player", 7 }, { "length", "02:00.0" }, { "remaining", "01:43.2" } }));
+    QCOMPARE(penalties[1].toObject(),
+        (QJsonObject { { "id", 2 }, { "player", QJsonValue::Null }, { "length", "05:00.0" },
+            { "remaining", "05:00.0" } }));
+
+    QCOMPARE(statusOf(send("{\"action\":\"penalty-end\",\"id\":1}")), 200);
+    QCOMPARE(m_board->state().guestTeam.timedPenalties.size(), 1);
+    QCOMPARE(m_target->matchActions.size(), 5);
+    QCOMPARE(m_target->matchActions[3], MatchAction(HornAction {}));
+}
+
+void TestFeedServer::refusesBadMatchValues_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("name too long")
+        << "{\"action\":\"team-name\",\"team\":\"home\",\"pin\":\"123456\",\"name\":\""
+            + QByteArray(41, 'x') + "\"}"
+        << 400 << "name longer than 40 characters";
+    QTest::newRow("player 100") << QByteArray(
+        "{\"action\":\"penalty\",\"team\":\"home\","
+        "\"player\":100,\"length\":\"02:00\",\"pin\":\"123456\"}")
+                                << 400 << "player must be a number from 1 to 99, or null";
+    QTest::newRow("length 2 minutes")
+        << QByteArray("{\"action\":\"penalty\",\"team\":\"home\",\"length\":\"2 min\","
+                      "\"pin\":\"123456\"}")
+        << 400 << "length must be MM:SS or MM:SS.T, more than zero, at most 99:59";
+    QTest::newRow("no such penalty")
+        << QByteArray("{\"action\":\"penalty-end\",\"id\":42,\"pin\":\"123456\"}") << 400
+        << "no penalty with that id";
+    // The PIN is judged before the values: a guesser learns nothing of them.
+    QTest::newRow("bad value, wrong PIN")
+        << QByteArray("{\"action\":\"penalty-end\",\"id\":0,\"pin\":\"000000\"}") << 403
+        << "wrong PIN";
+}
+
+void TestFeedServer::refusesBadMatchValues()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    const quint64 revision = m_board->state().revision;
+    const QByteArray answer = exchange(m_server->port(), post(body));
+    QCOMPARE(statusOf(answer), status);
+    QCOMPARE(QJsonDocument::fromJson(bodyOf(answer)).object().value("error").toString(), error);
+    QVERIFY(m_target->actions.isEmpty());
+    QCOMPARE(m_board->state().revision, revision);
+    QCOMPARE(m_board->state().homeTeam, BoardState().homeTeam);
 }
 
 void TestFeedServer::refusesBadActions_data()

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -23,6 +25,7 @@ private Q_SLOTS:
     void textRoundTrip();
     void badTextIsRefused_data();
     void badTextIsRefused();
+    void olderJournalsWithoutMatchDataLoad();
     void clockTexts_data();
     void clockTexts();
     void countersAreBroughtIntoRange_data();
@@ -81,6 +84,10 @@ void TestJournal::textRoundTrip()
     const std::optional<JournalEntry> back = journalEntry(journalText(entry));
     QVERIFY(back);
     QVERIFY(*back == entry);
+    QCOMPARE(back->board.homeTeam, entry.board.homeTeam);
+    QCOMPARE(back->board.guestTeam, entry.board.guestTeam);
+    QCOMPARE(back->board.gameTenths, entry.board.gameTenths);
+    QCOMPARE(back->board.nextPenaltyId, entry.board.nextPenaltyId);
     JournalEntry closed = entry;
     closed.closed = true;
     QVERIFY(journalEntry(journalText(closed))->closed);
@@ -113,6 +120,66 @@ void TestJournal::badTextIsRefused_data()
         << QByteArray(good).replace("\"clock\": \"00:42.7\"", "\"clock\": \"00:42\"");
     QTest::newRow("stop not a time")
         << QByteArray(good).replace("\"stop\": \"01:00.0\"", "\"stop\": \"konec\"");
+    // The match data: what the program cannot have written is not guessed at either.
+    QTest::newRow("name a number") << QByteArray(good).replace("\"name\": \"\"", "\"name\": 5");
+    QTest::newRow("name with a control")
+        << QByteArray(good).replace("\"name\": \"\"", "\"name\": \"a\\tb\"");
+    QTest::newRow("name too long")
+        << QByteArray(good).replace("\"name\": \"\"", "\"name\": \"" + QByteArray(41, 'x') + '"');
+    QTest::newRow("penalties not a list")
+        << QByteArray(good).replace("\"timedPenalties\": [\n", "\"timedPenalties\": 3, \"x\": [\n");
+    QTest::newRow("player 100") << QByteArray(good).replace("\"player\": 99", "\"player\": 100");
+    QTest::newRow("player 0") << QByteArray(good).replace("\"player\": 99", "\"player\": 0");
+    QTest::newRow("player as text")
+        << QByteArray(good).replace("\"player\": 99", "\"player\": \"99\"");
+    QTest::newRow("player missing") << QByteArray(good).replace("\"player\": 99,", "");
+    QTest::newRow("length zero") << QByteArray(good).replace("\"length\": 6000", "\"length\": 0");
+    QTest::newRow("length past 99:59")
+        << QByteArray(good).replace("\"length\": 6000", "\"length\": 59991");
+    QTest::newRow("length as text")
+        << QByteArray(good).replace("\"length\": 6000", "\"length\": \"10:00\"");
+    QTest::newRow("begun before zero")
+        << QByteArray(good).replace("\"startedAt\": 35500", "\"startedAt\": -1");
+    QTest::newRow("same id twice") << QByteArray(good).replace("\"id\": 3", "\"id\": 2");
+    QTest::newRow("next id not above them")
+        << QByteArray(good).replace("\"nextPenaltyId\": 6", "\"nextPenaltyId\": 4");
+    QTest::newRow("game tenths negative")
+        << QByteArray(good).replace("\"gameTenths\": 36000", "\"gameTenths\": -5");
+    QTest::newRow("game tenths with a fraction")
+        << QByteArray(good).replace("\"gameTenths\": 36000", "\"gameTenths\": 36000.5");
+}
+
+void TestJournal::olderJournalsWithoutMatchDataLoad()
+{
+    // As the program wrote it before it knew of names and timed penalties.
+    QJsonObject root = QJsonDocument::fromJson(journalText(sampleEntry())).object();
+    root.remove(QStringLiteral("gameTenths"));
+    root.remove(QStringLiteral("nextPenaltyId"));
+    for (const char *side : { "home", "guest" }) {
+        QJsonObject o = root.value(QLatin1String(side)).toObject();
+        o.remove(QStringLiteral("name"));
+        o.remove(QStringLiteral("timedPenalties"));
+        root.insert(QLatin1String(side), o);
+    }
+    const QByteArray text = QJsonDocument(root).toJson();
+    QVERIFY(!text.contains("Penalt") && !text.contains("name") && !text.contains("gameTenths"));
+    const std::optional<JournalEntry> entry = journalEntry(text);
+    QVERIFY(entry);
+    const BoardState defaults;
+    QCOMPARE(entry->board.homeTeam, defaults.homeTeam);
+    QCOMPARE(entry->board.guestTeam, defaults.guestTeam);
+    QCOMPARE(entry->board.homeTeam.name, QString::fromUtf8("DOMÁCÍ"));
+    QCOMPARE(entry->board.gameTenths, qint64(0));
+    QCOMPARE(entry->board.nextPenaltyId, 1);
+    // The rest is as written.
+    QCOMPARE(entry->board.home, sampleEntry().board.home);
+    QCOMPARE(entry->board.clockFull, sampleEntry().board.clockFull);
+    QCOMPARE(entry->records, sampleEntry().records);
+
+    // Penalties without the next id: numbering goes on after the highest.
+    root = QJsonDocument::fromJson(journalText(sampleEntry())).object();
+    root.remove(QStringLiteral("nextPenaltyId"));
+    QCOMPARE(journalEntry(QJsonDocument(root).toJson())->board.nextPenaltyId, 5);
 }
 
 void TestJournal::clockTexts_data()
@@ -422,6 +489,13 @@ void TestJournal::matchChangesAreWrittenAtOnce()
     QCOMPARE(disk->currentKind, int(Prestavka));
     QVERIFY(!disk->closed);
     QVERIFY(kept.reports.isEmpty());
+    // A team's name and a timed penalty are match changes too.
+    kept.board.update([](BoardState &s) { s.homeTeam.name = QStringLiteral("Sokol"); });
+    QVERIFY(written.wait(5000));
+    QCOMPARE(kept.onDisk()->board.homeTeam.name, QStringLiteral("Sokol"));
+    kept.board.update([](BoardState &s) { s.guestTeam.timedPenalties.append({ 1, 7, 1200, 0 }); });
+    QVERIFY(written.wait(5000));
+    QCOMPARE(kept.onDisk()->board.guestTeam.timedPenalties.size(), 1);
 }
 
 void TestJournal::runningClockIsWrittenOnceASecond()
@@ -434,13 +508,18 @@ void TestJournal::runningClockIsWrittenOnceASecond()
     // 0.3 s after that write, the clock moves on: the next write is due 0.7 s later, not now.
     kept.now += 300;
     kept.board.update([](BoardState &s) { s.clockFull = QStringLiteral("00:00.3"); });
-    kept.board.update([](BoardState &s) { s.clockFull = QStringLiteral("00:00.4"); });
+    kept.board.update([](BoardState &s) {
+        s.clockFull = QStringLiteral("00:00.4");
+        s.gameTenths = 4;
+    });
+    kept.board.update([](BoardState &s) { s.gameTenths = 5; });
     QTest::qWait(100);
     QCOMPARE(written.count(), 1);
     QCOMPARE(kept.onDisk()->board.clockFull, QStringLiteral("00:00.0"));
     QVERIFY(written.wait(5000));
     QCOMPARE(written.count(), 2);
     QCOMPARE(kept.onDisk()->board.clockFull, QStringLiteral("00:00.4"));
+    QCOMPARE(kept.onDisk()->board.gameTenths, qint64(5));
     // A score change while the clock runs does not wait for the second.
     kept.now += 10;
     kept.board.update([](BoardState &s) { s.home.score = 1; });
