@@ -28,6 +28,7 @@ private Q_SLOTS:
     void restoreStopsARunningClock();
     void restoreBringsBackKindAndDirection_data();
     void restoreBringsBackKindAndDirection();
+    void restoredPenaltiesGoOnWithTheGame();
     void handEditedJournal_data();
     void handEditedJournal();
     void discardDropsTheHeldMatch();
@@ -239,6 +240,12 @@ void TestFormJournal::restoreBringsBackKindAndDirection()
     QCOMPARE(form.board()->state().kind, TimeKind(entry.currentKind));
     QCOMPARE(form.Pozpatku->isChecked(), entry.board.countdown);
     QCOMPARE(form.MaskEditStartCas->fieldText(), entry.board.clockFull);
+    // The match data as they were.
+    const BoardState &restored = form.board()->state();
+    QCOMPARE(restored.homeTeam, entry.board.homeTeam);
+    QCOMPARE(restored.guestTeam, entry.board.guestTeam);
+    QCOMPARE(restored.gameTenths, entry.board.gameTenths);
+    QCOMPARE(restored.nextPenaltyId, entry.board.nextPenaltyId);
     // The clock goes on in the direction it had.
     form.StartStopClick();
     tickAt(j.fixture, 1000);
@@ -254,6 +261,39 @@ void TestFormJournal::restoreBringsBackKindAndDirection()
     QCOMPARE(left.Pozpatku, entry.board.countdown);
     QCOMPARE(form.MaskEditStartCas->fieldText(), gameShown);
     QCOMPARE(form.Pozpatku->isChecked(), entry.records[Hra].Pozpatku);
+}
+
+void TestFormJournal::restoredPenaltiesGoOnWithTheGame()
+{
+    Journaled j;
+    j.writeJournal(interrupted());
+    THlavniForm &form = createClockForm(j.fixture);
+    form.recoveryWindow()->restoreButton()->click();
+    // The restored scores rang the same cue; only what follows counts.
+    const int chimes = j.fixture.sounds.count(QStringLiteral("chimes"));
+    // The timeout runs; the penalties wait.
+    form.StartStopClick();
+    tickAt(j.fixture, 10'000);
+    form.StartStopClick();
+    QCOMPARE(form.board()->state().gameTenths, interrupted().board.gameTenths);
+
+    form.ComboBoxTypCasu->setCurrentIndex(Hra);
+    form.ComboBoxTypCasuChange();
+    QCOMPARE(form.MaskEditStartCas->fieldText(), QStringLiteral("12:34.5"));
+    form.StartStopClick();
+    // Penalty 2 had 20 s left, penalty 4 had 4:50, penalty 3 had 9:55.
+    tickAt(j.fixture, 19'900);
+    const BoardState &state = form.board()->state();
+    QCOMPARE(remainingTenths(state.homeTeam.timedPenalties[0], state.gameTenths), qint64(1));
+    QCOMPARE(j.fixture.sounds.count(QStringLiteral("chimes")), chimes);
+    tickAt(j.fixture, 20'000);
+    QCOMPARE(form.MaskEditStartCas->fieldText(), QStringLiteral("12:14.5"));
+    QVERIFY(hasRunOut(
+        form.board()->state().homeTeam.timedPenalties[0], form.board()->state().gameTenths));
+    QCOMPARE(j.fixture.sounds.count(QStringLiteral("chimes")), chimes + 1);
+    const TimedPenalty &major = form.board()->state().homeTeam.timedPenalties[1];
+    QCOMPARE(penaltyText(remainingTenths(major, form.board()->state().gameTenths)),
+        QStringLiteral("04:30.0"));
 }
 
 // A journal changed by hand: what the window offers is what Obnovit brings back.
