@@ -30,7 +30,8 @@ QString teamNameProblem(const QString &name)
 
 BoardPublisher::BoardPublisher(QObject *parent)
     : QObject(parent)
-{ }
+{
+}
 
 void BoardPublisher::publish(BoardState next)
 {

@@ -50,7 +50,7 @@ struct BoardState
     bool periodShown = true;
     bool penaltiesShown = true;
 
-    QString clockText = QStringLiteral("00:00"); // as the big clock shows it
+    QString clockText = QStringLiteral("00:00");   // as the big clock shows it
     QString clockFull = QStringLiteral("00:00.0"); // with tenths, as the start field holds it
     bool running = false;
     TimeKind kind = TimeKind::Game;
@@ -83,7 +83,8 @@ public:
 
     const BoardState &state() const { return m_state; }
 
-    template <typename Change> void update(Change &&change)
+    template<typename Change>
+    void update(Change &&change)
     {
         BoardState next = m_state;
         change(next);

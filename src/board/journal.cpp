@@ -139,7 +139,8 @@ public:
     }
 };
 
-// The game tenths and the penalties' numbering; every id below the next one, none twice.
+// The game tenths and the penalties' numbering: no id twice, and the next one above them
+// all, whatever the journal says, so that a new penalty never takes a used id.
 void readMatchClock(Reader &r, const QJsonObject &root, BoardState &b)
 {
     QList<int> ids;
@@ -154,7 +155,7 @@ void readMatchClock(Reader &r, const QJsonObject &root, BoardState &b)
         b.gameTenths = r.bounded(root, "gameTenths", 0, 1'000'000'000);
     b.nextPenaltyId = afterLast;
     if (root.contains(QLatin1String("nextPenaltyId")))
-        b.nextPenaltyId = r.bounded(root, "nextPenaltyId", afterLast, 1'000'000'001);
+        b.nextPenaltyId = std::max(afterLast, r.bounded(root, "nextPenaltyId", 1, 1'000'000'001));
 }
 
 } // namespace

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void badTextIsRefused_data();
     void badTextIsRefused();
     void olderJournalsWithoutMatchDataLoad();
+    void penaltyNumberingGoesOnAboveTheIds_data();
+    void penaltyNumberingGoesOnAboveTheIds();
     void clockTexts_data();
     void clockTexts();
     void countersAreBroughtIntoRange_data();
@@ -141,8 +143,8 @@ void TestJournal::badTextIsRefused_data()
     QTest::newRow("begun before zero")
         << QByteArray(good).replace("\"startedAt\": 35500", "\"startedAt\": -1");
     QTest::newRow("same id twice") << QByteArray(good).replace("\"id\": 3", "\"id\": 2");
-    QTest::newRow("next id not above them")
-        << QByteArray(good).replace("\"nextPenaltyId\": 6", "\"nextPenaltyId\": 4");
+    QTest::newRow("next id zero") << QByteArray(good).replace(
+        "\"nextPenaltyId\": 6", "\"nextPenaltyId\": 0");
     QTest::newRow("game tenths negative")
         << QByteArray(good).replace("\"gameTenths\": 36000", "\"gameTenths\": -5");
     QTest::newRow("game tenths with a fraction")
@@ -175,11 +177,30 @@ void TestJournal::olderJournalsWithoutMatchDataLoad()
     QCOMPARE(entry->board.home, sampleEntry().board.home);
     QCOMPARE(entry->board.clockFull, sampleEntry().board.clockFull);
     QCOMPARE(entry->records, sampleEntry().records);
+}
 
-    // Penalties without the next id: numbering goes on after the highest.
-    root = QJsonDocument::fromJson(journalText(sampleEntry())).object();
+void TestJournal::penaltyNumberingGoesOnAboveTheIds_data()
+{
+    QTest::addColumn<QJsonValue>("next");
+    QTest::addColumn<int>("expected");
+    // The sample's highest id is 4.
+    QTest::newRow("as written") << QJsonValue(6) << 6;
+    QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << 5;
+    QTest::newRow("below an id") << QJsonValue(3) << 5;
+    QTest::newRow("equal to an id") << QJsonValue(4) << 5;
+}
+
+void TestJournal::penaltyNumberingGoesOnAboveTheIds()
+{
+    QFETCH(QJsonValue, next);
+    QFETCH(int, expected);
+    QJsonObject root = QJsonDocument::fromJson(journalText(sampleEntry())).object();
     root.remove(QStringLiteral("nextPenaltyId"));
-    QCOMPARE(journalEntry(QJsonDocument(root).toJson())->board.nextPenaltyId, 5);
+    if (!next.isUndefined())
+        root.insert(QStringLiteral("nextPenaltyId"), next);
+    const std::optional<JournalEntry> entry = journalEntry(QJsonDocument(root).toJson());
+    QVERIFY(entry);
+    QCOMPARE(entry->board.nextPenaltyId, expected);
 }
 
 void TestJournal::clockTexts_data()
@@ -492,10 +513,17 @@ void TestJournal::matchChangesAreWrittenAtOnce()
     // A team's name and a timed penalty are match changes too.
     kept.board.update([](BoardState &s) { s.homeTeam.name = QStringLiteral("Sokol"); });
     QVERIFY(written.wait(5000));
-    QCOMPARE(kept.onDisk()->board.homeTeam.name, QStringLiteral("Sokol"));
-    kept.board.update([](BoardState &s) { s.guestTeam.timedPenalties.append({ 1, 7, 1200, 0 }); });
+    std::optional<JournalEntry> named = kept.onDisk();
+    QVERIFY(named);
+    QCOMPARE(named->board.homeTeam.name, QStringLiteral("Sokol"));
+    kept.board.update([](BoardState &s) {
+        s.guestTeam.timedPenalties.append({ 1, 7, 1200, 0 });
+        s.nextPenaltyId = 2;
+    });
     QVERIFY(written.wait(5000));
-    QCOMPARE(kept.onDisk()->board.guestTeam.timedPenalties.size(), 1);
+    const std::optional<JournalEntry> penalized = kept.onDisk();
+    QVERIFY(penalized);
+    QCOMPARE(penalized->board.guestTeam, kept.board.state().guestTeam);
 }
 
 void TestJournal::runningClockIsWrittenOnceASecond()
