@@ -42,6 +42,11 @@ QString penaltyText(qint64 tenths)
     return DesetinyNaCasText(tenths, QStringLiteral(":"), QStringLiteral(".")).full;
 }
 
+QString penaltyShortText(qint64 tenths)
+{
+    return DesetinyNaCasText(tenths, QStringLiteral(":"), QStringLiteral(".")).shortText;
+}
+
 ShownPenalties penaltiesToShow(const QList<TimedPenalty> &penalties, qint64 gameTenths, int most)
 {
     ShownPenalties shown;

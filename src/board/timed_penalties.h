@@ -42,6 +42,10 @@ inline bool hasRunOut(const TimedPenalty &penalty, qint64 gameTenths)
 std::optional<qint64> penaltyLengthFromText(QStringView text);
 // "MM:SS.T", the form the state and the journal's readers see: 1200 gives "02:00.0".
 QString penaltyText(qint64 tenths);
+// "MM:SS" as a view shows the time left: the first five characters, cut as the big clock
+// cuts its own text (a clock counting down to a penalty's end shows that second while the
+// penalty shows "00:00").
+QString penaltyShortText(qint64 tenths);
 
 // What a view shows of a team's penalties: the `most` with least time left (on a tie the one
 // entered first), and how many more there are, for a "+N".

@@ -435,17 +435,28 @@ void TestTimedPenalties::penaltyTexts_data()
 {
     QTest::addColumn<qint64>("tenths");
     QTest::addColumn<QString>("text");
-    QTest::newRow("zero") << qint64(0) << "00:00.0";
-    QTest::newRow("two minutes") << qint64(1200) << "02:00.0";
-    QTest::newRow("with tenths") << qint64(1032) << "01:43.2";
-    QTest::newRow("longest") << kLongestPenalty << "99:59.0";
+    QTest::addColumn<QString>("shortText");
+    QTest::newRow("zero") << qint64(0) << "00:00.0"
+                          << "00:00";
+    QTest::newRow("last tenth") << qint64(9) << "00:00.9"
+                                << "00:00";
+    QTest::newRow("two minutes") << qint64(1200) << "02:00.0"
+                                 << "02:00";
+    QTest::newRow("a tenth under two minutes") << qint64(1199) << "01:59.9"
+                                               << "01:59";
+    QTest::newRow("with tenths") << qint64(1032) << "01:43.2"
+                                 << "01:43";
+    QTest::newRow("longest") << kLongestPenalty << "99:59.0"
+                             << "99:59";
 }
 
 void TestTimedPenalties::penaltyTexts()
 {
     QFETCH(qint64, tenths);
     QFETCH(QString, text);
+    QFETCH(QString, shortText);
     QCOMPARE(penaltyText(tenths), text);
+    QCOMPARE(penaltyShortText(tenths), shortText);
     if (tenths > 0)
         QCOMPARE(penaltyLengthFromText(text), tenths);
 }
