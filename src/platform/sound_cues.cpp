@@ -9,8 +9,9 @@ Q_LOGGING_CATEGORY(lcSound, "velorina.sound", QtCriticalMsg)
 
 namespace {
 
+const QLatin1String kHorn("horn");
 const QLatin1String kCueNames[] = { QLatin1String("chimes"), QLatin1String("chord"),
-    QLatin1String("ding"), QLatin1String("tada") };
+    QLatin1String("ding"), QLatin1String("tada"), kHorn };
 
 // Without a sound device the multimedia backend warns once per effect and per play, in
 // the default logging category that every other warning shares, so no filter rule can
@@ -101,9 +102,11 @@ void ResourceSoundCues::play(const QString &name)
         qCWarning(lcSound) << "cue could not play:" << name << effect->source();
     // Cut the earlier cue off. Asking whether it still plays is no help: without a device
     // the answer can stay true forever.
-    if (d->last)
+    const bool horn = name.compare(kHorn, Qt::CaseInsensitive) == 0;
+    if (d->last && !horn)
         d->last->stop();
     effect->stop();
     effect->play();
-    d->last = effect;
+    if (!horn)
+        d->last = effect;
 }

@@ -3,8 +3,10 @@
 #include <QString>
 #include <QUrl>
 
-// Plays one of the four cues ("ding", "chord", "tada", "chimes") in the background. A new
-// cue cuts the one before it off; a cue that cannot be played is silently skipped.
+// Plays one of the cues ("ding", "chord", "tada", "chimes", "horn") in the background. A new
+// cue cuts the one before it off; a cue that cannot be played is silently skipped. The horn
+// is the hall's signal rather than the operator's: it sounds on beside the others, neither
+// cutting them nor cut by them, and a horn while the horn sounds starts it again.
 class SoundCues
 {
 public:
@@ -13,10 +15,10 @@ public:
 };
 
 // Where the recording of a cue is, its name taken without regard to case; empty for a name
-// that is not one of the four.
+// that is not one of the cues.
 QUrl soundCueSource(const QString &name);
 
-// The four recordings carried in the program's resources, played through the sound device.
+// The recordings carried in the program's resources, played through the sound device.
 class ResourceSoundCues final : public SoundCues
 {
 public:

@@ -6,7 +6,9 @@
 #include <QtEndian>
 #include <QtTest>
 
-// The four cues: which recording each name finds, and that every recording is the short
+#include <cmath>
+
+// The cues: which recording each name finds, and that every recording is the short
 // 16-bit stereo 22050 Hz wave the player expects, with a sound of its own.
 class TestSoundCues : public QObject
 {
@@ -17,6 +19,7 @@ private Q_SLOTS:
     void recordingsHaveTheirFormat_data();
     void recordingsHaveTheirFormat();
     void recordingsDiffer();
+    void hornIsFarLouder();
     void playsWithoutBlockingOrComplaining();
 };
 
@@ -61,7 +64,7 @@ QByteArray resourceOf(const QUrl &source)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const char *const kNames[] = { "chimes", "chord", "ding", "tada" };
+const char *const kNames[] = { "chimes", "chord", "ding", "tada", "horn" };
 
 } // namespace
 
@@ -80,6 +83,8 @@ void TestSoundCues::findsRecordingByName_data()
                             << "qrc:/sounds/chimes.wav";
     QTest::newRow("upper case") << "CHIMES"
                                 << "qrc:/sounds/chimes.wav";
+    QTest::newRow("horn") << "horn"
+                          << "qrc:/sounds/horn.wav";
     QTest::newRow("mixed case") << "TaDa"
                                 << "qrc:/sounds/tada.wav";
     QTest::newRow("unknown") << "bell"
@@ -106,6 +111,7 @@ void TestSoundCues::recordingsHaveTheirFormat_data()
     QTest::newRow("chord") << "chord" << 1.10;
     QTest::newRow("ding") << "ding" << 0.92;
     QTest::newRow("tada") << "tada" << 1.94;
+    QTest::newRow("horn") << "horn" << 1.5;
 }
 
 void TestSoundCues::recordingsHaveTheirFormat()
@@ -137,7 +143,28 @@ void TestSoundCues::recordingsDiffer()
         QVERIFY(!samples.isEmpty());
         digests.insert(QCryptographicHash::hash(samples, QCryptographicHash::Sha1));
     }
-    QCOMPARE(digests.size(), 4);
+    QCOMPARE(digests.size(), int(std::size(kNames)));
+}
+
+// Loudness as heard is the mean power, not the peak, which every cue shares.
+void TestSoundCues::hornIsFarLouder()
+{
+    const auto rms = [](const char *name) {
+        const QByteArray samples
+            = readWave(resourceOf(soundCueSource(QLatin1String(name)))).samples;
+        double sum = 0;
+        const qsizetype count = samples.size() / 2;
+        for (qsizetype i = 0; i < count; ++i) {
+            const double value = qFromLittleEndian<qint16>(samples.constData() + 2 * i);
+            sum += value * value;
+        }
+        return count ? std::sqrt(sum / double(count)) : 0.0;
+    };
+    const double horn = rms("horn");
+    for (const char *name : kNames) {
+        if (qstrcmp(name, "horn") != 0)
+            QVERIFY2(horn > 2 * rms(name), name);
+    }
 }
 
 void TestSoundCues::playsWithoutBlockingOrComplaining()
@@ -151,6 +178,8 @@ void TestSoundCues::playsWithoutBlockingOrComplaining()
         cues.play(QLatin1String(name));
     cues.play(QStringLiteral("CHIMES"));
     cues.play(QStringLiteral("chimes"));
+    cues.play(QStringLiteral("horn"));
+    cues.play(QStringLiteral("Horn"));
     cues.play(QStringLiteral("nothing"));
 }
 
