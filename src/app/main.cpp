@@ -151,6 +151,7 @@ int main(int argc, char *argv[])
     // The hall's board, opened after the main window so that the keyboard stays there.
     BoardScreens boards(window.board(), window.CestaINI, journal.folder());
     QObject::connect(&boards, &BoardScreens::problem, &notice, &ProblemNotice::report);
+    boards.setMenuEntries({ window.matchWindowEntry() });
     boards.attachMenu(window.PanelSkoreCas);
     const QString boardError = boards.start(commandLine.boardScreen);
     if (!boardError.isEmpty())

@@ -13,7 +13,8 @@ QList<SettingsKey> SettingsKeys::all()
     QList<SettingsKey> keys { HraCas, HraPozpatkuAN, TimeoutCas, TimeoutPozpatkuAN, PrestavkaCas,
         PrestavkaPozpatkuAN, OknoPoziceX, OknoPoziceY, OknoSirka, OknoVyska, OknoCasVyska, Velikost,
         BarvaCislice, BarvaCast, BarvaTrestySety, BarvaTimeouty, BarvaPozadi, TabuleMonitor,
-        TabuleZobrazit, PrenosPort, PrenosAdresa, PrenosZapnuto, PrenosPin };
+        TabuleZobrazit, PrenosPort, PrenosAdresa, PrenosZapnuto, PrenosPin, ZapasPoziceX,
+        ZapasPoziceY, ZapasSirka, ZapasVyska };
     keys.append(QList<SettingsKey>(Klavesy.begin(), Klavesy.end()));
     return keys;
 }

@@ -70,10 +70,19 @@ inline constexpr SettingsKey PrenosAdresa { kPrenos, "Adresa"_L1, "127.0.0.1"_L1
 inline constexpr SettingsKey PrenosZapnuto { kPrenos, "Zapnuto"_L1, "1"_L1 };
 inline constexpr SettingsKey PrenosPin { kPrenos, "Pin"_L1, ""_L1 };
 
-// The seventeen system-wide shortcuts, in the order of their ids; Ctrl raises a counter and
-// Ctrl+Alt lowers it on the same key. Defaults in Qt's portable text.
+// The match window's place, as the main window's: written by Uložit.
+inline constexpr QLatin1StringView kZapas = "Zapas"_L1;
+inline constexpr SettingsKey ZapasPoziceX { kZapas, "OknoPoziceX"_L1, "30"_L1 };
+inline constexpr SettingsKey ZapasPoziceY { kZapas, "OknoPoziceY"_L1, "430"_L1 };
+inline constexpr SettingsKey ZapasSirka { kZapas, "OknoSirka"_L1, "480"_L1 };
+inline constexpr SettingsKey ZapasVyska { kZapas, "OknoVyska"_L1, "420"_L1 };
+
+// The system-wide shortcuts, in the order of their ids; Ctrl raises a counter and Ctrl+Alt
+// lowers it on the same key. The match's own keys follow the seventeen of the window: a
+// 2:00 penalty beside each team's penalty counter, then the horn (siréna) and the match
+// window (zápas) on their initials. Defaults in Qt's portable text.
 inline constexpr QLatin1StringView kKlavesy = "Klavesy"_L1;
-inline constexpr std::array<SettingsKey, 17> Klavesy { {
+inline constexpr std::array<SettingsKey, 21> Klavesy { {
     { kKlavesy, "CasStartStop"_L1, "Ctrl+Space"_L1 },
     { kKlavesy, "SkoreDomaciPlus"_L1, "Ctrl+D"_L1 },
     { kKlavesy, "SkoreDomaciMinus"_L1, "Ctrl+Alt+D"_L1 },
@@ -91,6 +100,10 @@ inline constexpr std::array<SettingsKey, 17> Klavesy { {
     { kKlavesy, "VelikostPlus"_L1, "Ctrl+Up"_L1 },
     { kKlavesy, "VelikostMinus"_L1, "Ctrl+Down"_L1 },
     { kKlavesy, "SchovatObnovit"_L1, "Ctrl+Q"_L1 },
+    { kKlavesy, "TrestNaCasDomaci"_L1, "Ctrl+F6"_L1 },
+    { kKlavesy, "TrestNaCasHoste"_L1, "Ctrl+F9"_L1 },
+    { kKlavesy, "Sirena"_L1, "Ctrl+S"_L1 },
+    { kKlavesy, "OknoZapasu"_L1, "Ctrl+Z"_L1 },
 } };
 
 // Every key above, for whoever lists or checks them all.

@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QWidget>
 
-
 namespace {
 
 using SettingsKeys::TabuleMonitor;
@@ -90,6 +89,10 @@ void BoardScreens::fillMenu(QMenu *menu)
     QAction *closing = menu->addAction(QStringLiteral("Zavřít tabuli"));
     closing->setEnabled(m_window != nullptr);
     connect(closing, &QAction::triggered, this, &BoardScreens::close);
+    if (!m_entries.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(m_entries);
+    }
     if (!m_notes.isEmpty())
         menu->addSeparator();
     for (const QString &note : std::as_const(m_notes)) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,7 @@
 
 class BoardPublisher;
 class BoardWindow;
+class QAction;
 class QMenu;
 class QPoint;
 class QScreen;
@@ -34,6 +36,9 @@ public:
     void attachMenu(QWidget *displayArea);
     // Fills a menu with the monitors and the closing entry; what the context menu shows.
     void fillMenu(QMenu *menu);
+    // Entries of other windows after the board's own (the match window's); they belong to
+    // their owners.
+    void setMenuEntries(const QList<QAction *> &entries) { m_entries = entries; }
     // Lines of other parts at the end of the menu (the feed's address and PIN); choosing
     // one copies the address it names.
     void setMenuNotes(const QStringList &notes) { m_notes = notes; }
@@ -73,4 +78,5 @@ private:
     // The monitor that went away while it showed the board, awaited back.
     QString m_awaited;
     QStringList m_notes;
+    QList<QAction *> m_entries;
 };

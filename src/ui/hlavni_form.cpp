@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/problem_notice.h"
 #include "platform/process_setup.h"
+#include "ui/match_window.h"
 #include "ui/widgets/color_dialog.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/label.h"

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class BitButton;
 class BoardPublisher;
 struct BoardState;
@@ -23,8 +25,10 @@ class ColorDialog;
 class GroupBox;
 class Image;
 class Label;
+class MatchWindow;
 class Panel;
 class Placement;
+class QAction;
 class QComboBox;
 class QPushButton;
 class QTimer;
@@ -231,6 +235,11 @@ public:
     QString runMatchAction(const MatchAction &action) override;
     // The base of the timed penalties, fed by the clock's run (PStart, the tick, PStop).
     GameTenths gameTenths;
+    // The match window, made with the settings (it keeps its place there) and shown on
+    // demand: from the display area's context menu, through its entry, and by its hotkey.
+    MatchWindow *matchWindow() const { return m_match.get(); }
+    QAction *matchWindowEntry() const { return m_matchEntry; }
+    void showMatchWindow();
 
     // --- The match journal (hlavni_form_journal.cpp) ------------------------------------
     JournalKeeper *journalKeeper() const { return m_journalKeeper; }
@@ -275,6 +284,8 @@ private:
     JournalKeeper *m_journalKeeper = nullptr;
     RecoveryWindow *m_recovery = nullptr;
     PenaltyWatch m_penaltyWatch;
+    std::unique_ptr<MatchWindow> m_match;
+    QAction *m_matchEntry = nullptr;
     QTimer *m_penaltyLeave = nullptr;
     QString m_applicationTitle;
     bool m_sessionEnding = false;

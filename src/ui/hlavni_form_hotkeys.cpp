@@ -2,8 +2,10 @@
 #include "settings/ini_file.h"
 #include "ui/hlavni_form.h"
 #include "ui/hotkey_table.h"
+#include "ui/match_window.h"
 #include "ui/widgets/spin_edit.h"
 
+#include <QAction>
 #include <QLoggingCategory>
 #include <QMap>
 
@@ -14,7 +16,8 @@ Q_LOGGING_CATEGORY(lcHotkeys, "velorina.hotkeys", QtCriticalMsg)
 namespace {
 
 constexpr int kFirstId = 1;
-constexpr int kLastId = 17;
+constexpr int kLastId = HotkeyId::kMatchWindow;
+constexpr qint64 kPenaltyTenths = 2 * 600; // 2:00, the length most penalties have
 constexpr int kSizeStep = 5;
 
 } // namespace
@@ -74,6 +77,12 @@ void THlavniForm::registerHotkeys()
         }
     }
     showHotkeyHints(pressed);
+    m_match->showHotkeyHints(pressed);
+    // The menu entry names its combination where menus name shortcuts, after a tab.
+    const QString entry = m_matchEntry->text().section(QLatin1Char('\t'), 0, 0);
+    m_matchEntry->setText(pressed.contains(HotkeyId::kMatchWindow)
+            ? entry + QLatin1Char('\t') + combinationHint(pressed[HotkeyId::kMatchWindow])
+            : entry);
 }
 
 void THlavniForm::unregisterHotkeys()
@@ -117,6 +126,20 @@ void THlavniForm::WMHotKey(int id)
         break;
     case 17:
         PSchovatObnovit();
+        break;
+    case HotkeyId::kHomePenalty:
+    case HotkeyId::kGuestPenalty: {
+        const Team team = id == HotkeyId::kHomePenalty ? Team::Home : Team::Guest;
+        const QString refused = runMatchAction(PenaltyAction { team, 0, kPenaltyTenths });
+        if (!refused.isEmpty())
+            reportProblem(QStringLiteral("trest na čas nelze přidat: ") + refused);
+        break;
+    }
+    case HotkeyId::kHorn:
+        runMatchAction(HornAction {});
+        break;
+    case HotkeyId::kMatchWindow:
+        showMatchWindow();
         break;
     default: {
         // The counter clamps the value and stays silent when that changes nothing.

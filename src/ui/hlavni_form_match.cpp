@@ -1,7 +1,9 @@
 #include "board/board_state.h"
 #include "platform/sound_cues.h"
 #include "ui/hlavni_form.h"
+#include "ui/match_window.h"
 
+#include <QAction>
 #include <QTimer>
 
 #include <algorithm>
@@ -50,4 +52,9 @@ void THlavniForm::watchPenalties()
         connect(m_penaltyLeave, &QTimer::timeout, this, &THlavniForm::watchPenalties);
     }
     m_penaltyLeave->start(int(std::clamp<qint64>(*leave - timeBase.CasovacAkt(), 0, 60000)));
+}
+
+void THlavniForm::showMatchWindow()
+{
+    m_match->showWithoutFocus();
 }

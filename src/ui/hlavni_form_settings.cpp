@@ -8,6 +8,7 @@
 #include "settings/text_forms.h"
 #include "settings/writable_path.h"
 #include "ui/hlavni_form.h"
+#include "ui/match_window.h"
 #include "ui/screen_fit.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/panel.h"
@@ -16,11 +17,10 @@
 #include "ui/widgets/splitter.h"
 #include "ui/widgets/time_edit.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 #include <optional>
 
@@ -44,24 +44,6 @@ QString titulekOkna(const QString &nazevVerze, const QString &cestaIni, const QS
     if (!settingsFileExists(cestaIni))
         title += QStringLiteral(" (nenalezen)");
     return title;
-}
-
-// Fits the window, already sized as read, to the screens there are now, its frame at
-// `place`. The frame is known only once the window is on the screen; before that it counts
-// as none.
-void placeOnScreens(QWidget &window, const QPoint &place)
-{
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    QList<QRect> areas;
-    for (const QScreen *screen : screens)
-        areas.append(screen->availableGeometry());
-    const QMargins frame
-        = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
-    const QRect fitted = fitToScreens(QRect(place, window.size().grownBy(frame)),
-        window.minimumSize().grownBy(frame), areas,
-        int(screens.indexOf(QGuiApplication::primaryScreen())));
-    window.resize(fitted.size().shrunkBy(frame));
-    window.move(fitted.topLeft());
 }
 
 } // namespace
@@ -109,6 +91,14 @@ void THlavniForm::NacteniINI()
     PBarvaTrestySety(colorOf(n.BarvaTrestySety));
     PBarvaTimeouty(colorOf(n.BarvaTimeouty));
     PBarvaPozadi(colorOf(n.BarvaPozadi));
+
+    if (!m_match) {
+        m_match = std::make_unique<MatchWindow>(m_board, this);
+        m_matchEntry
+            = new QAction(QStringLiteral("Okno zápasu (jména, tresty na čas, siréna)"), this);
+        connect(m_matchEntry, &QAction::triggered, this, &THlavniForm::showMatchWindow);
+    }
+    m_match->readPlace(IniFile(CestaINI));
 }
 
 void THlavniForm::BitBtnNastaveniUlozitClick()
@@ -168,6 +158,7 @@ void THlavniForm::BitBtnNastaveniUlozitClick()
         ini.writeString(Sekce, BarvaTrestySety, BarvaNaHex(barvaOf(PanelBarvaTrestySety->color())));
         ini.writeString(Sekce, BarvaTimeouty, BarvaNaHex(barvaOf(PanelBarvaTimeouty->color())));
         ini.writeString(Sekce, BarvaPozadi, BarvaNaHex(barvaOf(PanelBarvaPozadi->color())));
+        m_match->writePlace(ini);
     } catch (const Error &error) {
         failure = error;
     } catch (const std::exception &error) {

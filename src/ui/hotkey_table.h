@@ -10,7 +10,7 @@
 
 class IniFile;
 
-// The seventeen system-wide actions: the id the window dispatches by, the action's key in
+// The system-wide actions: the id the window dispatches by, the action's key in
 // the settings file's [Klavesy] section, and the combination it has unless that says
 // otherwise.
 struct HotkeyAction
@@ -19,6 +19,14 @@ struct HotkeyAction
     QString name;
     QKeyCombination defaultCombination;
 };
+
+// The match's own actions, after the seventeen of the window.
+namespace HotkeyId {
+constexpr int kHomePenalty = 18;
+constexpr int kGuestPenalty = 19;
+constexpr int kHorn = 20;
+constexpr int kMatchWindow = 21;
+} // namespace HotkeyId
 
 // In the order of their ids, which is also the order of registration.
 const QList<HotkeyAction> &hotkeyActions();
@@ -49,7 +57,7 @@ QString combinationHint(QKeyCombination combination);
 // True for a combination that switches to a text console before any program receives it.
 using ConsoleSwitch = std::function<bool(QKeyCombination)>;
 
-// The combinations of the seventeen actions: a key missing from [Klavesy] keeps its
+// The combinations of the actions: a key missing from [Klavesy] keeps its
 // default, an unreadable one too (and says so), and so does a console switch.
 // A combination the file gives to one action is taken away from any action that has it only
 // by default.

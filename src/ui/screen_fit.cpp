@@ -1,5 +1,10 @@
 #include "ui/screen_fit.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
 namespace {
 
 qint64 overlap(const QRect &a, const QRect &b)
@@ -73,4 +78,19 @@ QRect fitToScreens(
             clampInto(result.top(), result.height(), area.top(), area.height()));
     }
     return result;
+}
+
+void placeOnScreens(QWidget &window, const QPoint &place)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    QList<QRect> areas;
+    for (const QScreen *screen : screens)
+        areas.append(screen->availableGeometry());
+    const QMargins frame
+        = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+    const QRect fitted = fitToScreens(QRect(place, window.size().grownBy(frame)),
+        window.minimumSize().grownBy(frame), areas,
+        int(screens.indexOf(QGuiApplication::primaryScreen())));
+    window.resize(fitted.size().shrunkBy(frame));
+    window.move(fitted.topLeft());
 }

@@ -4,6 +4,9 @@
 #include <QRect>
 #include <QSize>
 
+class QPoint;
+class QWidget;
+
 // Where a window stored in the settings file may open on the screens there are now: the
 // screens of a match hall change between saves (a projector unplugged, a laptop alone).
 //
@@ -22,3 +25,7 @@ QRect fitToScreens(
 constexpr int kReachableWidth = 40;
 // Offset of the default place from the primary screen's corner.
 constexpr int kDefaultOffset = 30;
+
+// Fits a window, already sized as read, to the screens there are now, its frame at `place`.
+// The frame is known only once the window is on the screen; before that it counts as none.
+void placeOnScreens(QWidget &window, const QPoint &place);

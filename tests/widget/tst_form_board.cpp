@@ -357,7 +357,7 @@ void TestFormBoard::mirrorsEveryDisplayWrite_data()
         f.SpeedButtonSchovatObnovitClick();
     });
     row("every hotkey", [](FormFixture &x, THlavniForm &) {
-        for (int id = 1; id <= 17; ++id)
+        for (int id = 1; id <= 21; ++id)
             x.hotkeys.press(id);
     });
     row("window resized", [](FormFixture &, THlavniForm &f) { f.resize(1200, 700); });

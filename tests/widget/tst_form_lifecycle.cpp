@@ -135,10 +135,10 @@ void TestFormLifecycle::destructionReleasesAllHotkeys()
 {
     FormFixture fixture;
     fixture.create();
-    QCOMPARE(fixture.hotkeys.registered.size(), 17);
+    QCOMPARE(fixture.hotkeys.registered.size(), 21);
     fixture.form.reset();
     QList<int> all;
-    for (int id = 1; id <= 17; ++id)
+    for (int id = 1; id <= 21; ++id)
         all.append(id);
     QCOMPARE(fixture.hotkeys.unregistered, all);
     QVERIFY(fixture.hotkeys.registered.isEmpty());

@@ -1,4 +1,7 @@
+#include "board/board_state.h"
 #include "support/fakes.h"
+#include "ui/hotkey_table.h"
+#include "ui/match_window.h"
 #include "ui/widgets/group_box.h"
 #include "ui/widgets/speed_button.h"
 #include "ui/widgets/spin_edit.h"
@@ -7,14 +10,14 @@
 #include <QTest>
 #include <QTimer>
 
-// The seventeen hotkeys as the window sees them: what it registers, what each id does when
+// The hotkeys as the window sees them: what it registers, what each id does when
 // it arrives, and the release when the window goes.
 class TestHotkeyDispatch : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void registersSeventeenCombinations();
+    void registersEveryCombination();
     void heldCombinationStaysQuiet();
     void destructionUnregistersAll();
     void counterSteps_data();
@@ -29,6 +32,7 @@ private Q_SLOTS:
     void ignoresUnknownIds_data();
     void ignoresUnknownIds();
     void actsWhileCloseQuestionIsOpen();
+    void matchActions();
 };
 
 namespace {
@@ -73,7 +77,7 @@ struct Snapshot
 
 } // namespace
 
-void TestHotkeyDispatch::registersSeventeenCombinations()
+void TestHotkeyDispatch::registersEveryCombination()
 {
     FormFixture fixture;
     THlavniForm &form = fixture.create();
@@ -96,10 +100,14 @@ void TestHotkeyDispatch::registersSeventeenCombinations()
         { 15, { kCtrl, Qt::Key_Up } },
         { 16, { kCtrl, Qt::Key_Down } },
         { 17, { kCtrl, Qt::Key_Q } },
+        { 18, { kCtrl, Qt::Key_F6 } },
+        { 19, { kCtrl, Qt::Key_F9 } },
+        { 20, { kCtrl, Qt::Key_S } },
+        { 21, { kCtrl, Qt::Key_Z } },
     };
     QCOMPARE(fixture.hotkeys.registered, expected);
     QCOMPARE(fixture.hotkeys.attempted,
-        QList<int>({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17 }));
+        QList<int>({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21 }));
     QCOMPARE(fixture.hotkeys.attachedTo, static_cast<QWidget *>(&form));
 }
 
@@ -110,7 +118,7 @@ void TestHotkeyDispatch::heldCombinationStaysQuiet()
     THlavniForm &form = fixture.create();
 
     QVERIFY(fixture.messages.shown.isEmpty());
-    QCOMPARE(fixture.hotkeys.registered.size(), 16);
+    QCOMPARE(fixture.hotkeys.registered.size(), 20);
     QVERIFY(!fixture.hotkeys.registered.contains(17));
     // The others still work, and the panel still hides with its own button.
     fixture.hotkeys.press(2);
@@ -127,7 +135,7 @@ void TestHotkeyDispatch::destructionUnregistersAll()
 
     fixture.form.reset();
     QCOMPARE(fixture.hotkeys.unregistered,
-        QList<int>({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17 }));
+        QList<int>({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21 }));
     QVERIFY(fixture.hotkeys.registered.isEmpty());
 }
 
@@ -315,7 +323,7 @@ void TestHotkeyDispatch::ignoresUnknownIds_data()
 {
     QTest::addColumn<int>("id");
     QTest::newRow("0") << 0;
-    QTest::newRow("18") << 18;
+    QTest::newRow("22") << 22;
     QTest::newRow("-1") << -1;
     QTest::newRow("0x312") << 0x312;
 }
@@ -354,6 +362,38 @@ void TestHotkeyDispatch::actsWhileCloseQuestionIsOpen()
     QCOMPARE(form.SpinEditSkoreDomaci->value(), 1);
     QVERIFY(form.Timer1->isActive());
     QVERIFY(form.isVisible());
+}
+
+// The match's own: a 2:00 penalty without a number for each team, the horn (again at each
+// press, which restarts it), and the match window shown without taking the keyboard.
+void TestHotkeyDispatch::matchActions()
+{
+    FormFixture fixture;
+    THlavniForm &form = fixture.create();
+    fixture.hotkeys.press(HotkeyId::kHomePenalty);
+    fixture.hotkeys.press(HotkeyId::kGuestPenalty);
+    fixture.hotkeys.press(HotkeyId::kGuestPenalty);
+    const BoardState &state = form.board()->state();
+    QCOMPARE(state.homeTeam.timedPenalties.size(), 1);
+    QCOMPARE(state.guestTeam.timedPenalties.size(), 2);
+    for (const TimedPenalty &p : state.homeTeam.timedPenalties + state.guestTeam.timedPenalties) {
+        QCOMPARE(p.length, qint64(1200));
+        QCOMPARE(p.player, 0);
+    }
+
+    fixture.sounds.played.clear();
+    fixture.hotkeys.press(HotkeyId::kHorn);
+    fixture.hotkeys.press(HotkeyId::kHorn);
+    QCOMPARE(fixture.sounds.played, QStringList({ "horn", "horn" }));
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!form.matchWindow()->isVisible());
+    fixture.hotkeys.press(HotkeyId::kMatchWindow);
+    QVERIFY(form.matchWindow()->isVisible());
+    QVERIFY(form.matchWindow()->testAttribute(Qt::WA_ShowWithoutActivating));
+    QCOMPARE(form.matchWindow()->windowTitle(), QStringLiteral("Velorina - zápas"));
+    QCOMPARE(form.matchWindow()->penaltyRows().size(), 3);
 }
 
 QTEST_MAIN(TestHotkeyDispatch)

@@ -8,8 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
-// The combinations the operator may give the seventeen actions in the settings file's
+// The combinations the operator may give the actions in the settings file's
 // [Klavesy] section, and what the window registers from them.
 class TestHotkeySettings : public QObject
 {
@@ -107,7 +106,9 @@ void TestHotkeySettings::namesAndDefaults()
             "9 TrestySetyHosteMinus=Ctrl+Alt+F8", "10 TimeoutyDomaciPlus=Ctrl+F1",
             "11 TimeoutyDomaciMinus=Ctrl+Alt+F1", "12 TimeoutyHostePlus=Ctrl+F12",
             "13 TimeoutyHosteMinus=Ctrl+Alt+F12", "14 PrepnoutNaTimeout=Ctrl+T",
-            "15 VelikostPlus=Ctrl+Up", "16 VelikostMinus=Ctrl+Down", "17 SchovatObnovit=Ctrl+Q" }));
+            "15 VelikostPlus=Ctrl+Up", "16 VelikostMinus=Ctrl+Down", "17 SchovatObnovit=Ctrl+Q",
+            "18 TrestNaCasDomaci=Ctrl+F6", "19 TrestNaCasHoste=Ctrl+F9", "20 Sirena=Ctrl+S",
+            "21 OknoZapasu=Ctrl+Z" }));
 }
 
 void TestHotkeySettings::readsTheSection_data()
@@ -222,7 +223,7 @@ void TestHotkeySettings::windowRegistersWhatTheFileSays()
     QCOMPARE(fixture.hotkeys.registered.value(1),
         qMakePair(Qt::KeyboardModifiers(Qt::ControlModifier), Qt::Key_Space));
     QCOMPARE(fixture.hotkeys.attempted,
-        QList<int>({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17 }));
+        QList<int>({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21 }));
 
     // The action stays the one of its id, whatever its combination.
     fixture.hotkeys.press(2);
@@ -369,7 +370,7 @@ void TestHotkeySettings::consoleSwitchIsRefused()
     QCOMPARE(window.fixture.hotkeys.registered.value(id),
         qMakePair(registered.keyboardModifiers(), registered.key()));
     // The form still answers to its id, whatever combination brings it.
-    QCOMPARE(window.fixture.hotkeys.registered.size(), 17);
+    QCOMPARE(window.fixture.hotkeys.registered.size(), int(hotkeyActions().size()));
 }
 
 void TestHotkeySettings::savingLeavesTheSectionAlone_data()

@@ -1,0 +1,306 @@
+#include "ui/match_window.h"
+
+#include "board/actions.h"
+#include "board/board_state.h"
+#include "board/timed_penalties.h"
+#include "settings/ini_file.h"
+#include "settings/settings_keys.h"
+#include "ui/hotkey_table.h"
+#include "ui/screen_fit.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 kMinuteTenths = 600;
+
+QString teamLabel(const QString &name, const QString &fallback)
+{
+    return name.isEmpty() ? fallback : name;
+}
+
+QString rowText(const QString &team, const TimedPenalty &penalty, qint64 gameTenths)
+{
+    const QString player
+        = penalty.player ? QStringLiteral("  č. %1").arg(penalty.player) : QString();
+    return QStringLiteral("%1%2  %3  zbývá %4")
+        .arg(team, player, penaltyShortText(penalty.length),
+            penaltyShortText(remainingTenths(penalty, gameTenths)));
+}
+
+} // namespace
+
+MatchWindow::MatchWindow(BoardPublisher *board, ActionTarget *target, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_board(board)
+    , m_target(target)
+{
+    setWindowTitle(title());
+    setObjectName(QStringLiteral("MatchWindow"));
+    // It goes with the main window; left open, it must not keep the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    auto *names = new QGroupBox(QStringLiteral("Týmy"));
+    auto *nameForm = new QFormLayout(names);
+    EditJmenoDomaci = new QLineEdit;
+    EditJmenoHoste = new QLineEdit;
+    for (QLineEdit *field : { EditJmenoDomaci, EditJmenoHoste }) {
+        field->setToolTip(QStringLiteral("Jméno týmu - max. 40 znaků (Enter jej ukáže na tabuli)"));
+        connect(field, &QLineEdit::editingFinished, this, [this, field] { applyName(field); });
+    }
+    nameForm->addRow(QStringLiteral("Do&mácí:"), EditJmenoDomaci);
+    nameForm->addRow(QStringLiteral("Hos&té:"), EditJmenoHoste);
+
+    auto *entry = new QGroupBox(QStringLiteral("Trest na čas"));
+    auto *entryForm = new QFormLayout(entry);
+    RadioDomaci = new QRadioButton(QStringLiteral("&Domácí"));
+    RadioHoste = new QRadioButton(QStringLiteral("&Hosté"));
+    RadioDomaci->setChecked(true);
+    auto *teams = new QHBoxLayout;
+    teams->addWidget(RadioDomaci);
+    teams->addWidget(RadioHoste);
+    teams->addStretch();
+    entryForm->addRow(QStringLiteral("Tým:"), teams);
+    EditHrac = new QLineEdit;
+    EditHrac->setMaxLength(2);
+    EditHrac->setToolTip(QStringLiteral("Číslo hráče 1 až 99, nebo nic"));
+    entryForm->addRow(QStringLiteral("Čí&slo hráče:"), EditHrac);
+    EditDelka = new QLineEdit(QStringLiteral("02:00"));
+    EditDelka->setMaxLength(7);
+    EditDelka->setToolTip(QStringLiteral("Délka trestu MM:SS - max. 99:59"));
+    auto *lengths = new QHBoxLayout;
+    lengths->addWidget(EditDelka);
+    ButtonDelka2 = new QPushButton(QStringLiteral("&2:00"));
+    ButtonDelka5 = new QPushButton(QStringLiteral("&5:00"));
+    ButtonDelka10 = new QPushButton(QStringLiteral("1&0:00"));
+    for (const auto &[button, text] : { std::pair { ButtonDelka2, "02:00" },
+             std::pair { ButtonDelka5, "05:00" }, std::pair { ButtonDelka10, "10:00" } }) {
+        button->setAutoDefault(false);
+        lengths->addWidget(button);
+        connect(button, &QPushButton::clicked, this,
+            [this, length = QString::fromLatin1(text)] { EditDelka->setText(length); });
+    }
+    auto *lengthLabel = new QLabel(QStringLiteral("Dé&lka:"));
+    lengthLabel->setBuddy(EditDelka);
+    entryForm->addRow(lengthLabel, lengths);
+    ButtonPridat = new QPushButton(QStringLiteral("&Přidat trest"));
+    entryForm->addRow(QString(), ButtonPridat);
+    connect(ButtonPridat, &QPushButton::clicked, this, &MatchWindow::addPenalty);
+    for (QLineEdit *field : { EditHrac, EditDelka })
+        connect(field, &QLineEdit::returnPressed, this, &MatchWindow::addPenalty);
+
+    auto *running = new QGroupBox(QStringLiteral("Běžící tresty"));
+    m_list = new QVBoxLayout(running);
+    LabelZadnyTrest = new QLabel(QStringLiteral("Žádný trest neběží."));
+    m_list->addWidget(LabelZadnyTrest);
+
+    LabelZprava = new QLabel;
+    LabelZprava->setWordWrap(true);
+    LabelZprava->setStyleSheet(QStringLiteral("color: #c00000"));
+    ButtonSirena = new QPushButton(QStringLiteral("Si&réna"));
+    ButtonSirena->setAutoDefault(false);
+    connect(ButtonSirena, &QPushButton::clicked, this,
+        [this] { m_target->runMatchAction(HornAction {}); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(names);
+    layout->addWidget(entry);
+    layout->addWidget(running);
+    layout->addWidget(LabelZprava);
+    layout->addStretch();
+    layout->addWidget(ButtonSirena);
+
+    resize(SettingsKeys::ZapasSirka.defaultInteger(), SettingsKeys::ZapasVyska.defaultInteger());
+    showHotkeyHints({});
+    connect(m_board, &BoardPublisher::changed, this, &MatchWindow::follow);
+    follow(m_board->state());
+}
+
+void MatchWindow::showWithoutFocus()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+}
+
+void MatchWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Hidden, it does not follow every tenth; shown, it catches up at once.
+    follow(m_board->state());
+}
+
+void MatchWindow::readPlace(const IniFile &ini)
+{
+    using namespace SettingsKeys;
+    resize(readIntegerKey(ini, ZapasSirka), readIntegerKey(ini, ZapasVyska));
+    placeOnScreens(
+        *this, QPoint(readIntegerKey(ini, ZapasPoziceX), readIntegerKey(ini, ZapasPoziceY)));
+}
+
+void MatchWindow::writePlace(IniFile &ini) const
+{
+    using namespace SettingsKeys;
+    const auto write = [&ini](const SettingsKey &key, int value) {
+        ini.writeInteger(key.sectionName(), key.keyName(), value);
+    };
+    write(ZapasPoziceX, pos().x());
+    write(ZapasPoziceY, pos().y());
+    write(ZapasSirka, width());
+    write(ZapasVyska, height());
+}
+
+void MatchWindow::showHotkeyHints(const QMap<int, QKeyCombination> &pressed)
+{
+    const auto hint = [&pressed](const QString &before, int id) {
+        return pressed.contains(id)
+            ? before + QStringLiteral(" - kombinace kláves: ") + combinationHint(pressed[id])
+            : before;
+    };
+    ButtonSirena->setToolTip(hint(QStringLiteral("Siréna"), HotkeyId::kHorn));
+    RadioDomaci->setToolTip(
+        hint(QStringLiteral("Trest 2:00 bez čísla hráče DOMÁCÍ"), HotkeyId::kHomePenalty));
+    RadioHoste->setToolTip(
+        hint(QStringLiteral("Trest 2:00 bez čísla hráče HOSTÉ"), HotkeyId::kGuestPenalty));
+}
+
+void MatchWindow::say(const QString &text)
+{
+    LabelZprava->setText(text);
+}
+
+void MatchWindow::applyName(QLineEdit *field)
+{
+    const Team team = field == EditJmenoDomaci ? Team::Home : Team::Guest;
+    const BoardState &state = m_board->state();
+    const QString &current = team == Team::Home ? state.homeTeam.name : state.guestTeam.name;
+    if (field->text() == current)
+        return;
+    // A refused name stays in the field for the operator to mend.
+    if (!teamNameProblem(field->text()).isEmpty()) {
+        say(QStringLiteral("Jméno týmu může mít nejvýš %1 znaků a žádné řídicí znaky.")
+                .arg(kLongestTeamName));
+        return;
+    }
+    const QString refused = m_target->runMatchAction(TeamNameAction { team, field->text() });
+    say(refused.isEmpty() ? QString() : QStringLiteral("Jméno nelze použít: ") + refused);
+}
+
+void MatchWindow::addPenalty()
+{
+    // Nothing typed is lost: a refused entry stays in the fields, with the reason beside.
+    const QString playerText = EditHrac->text().trimmed();
+    bool numeric = false;
+    const int player = playerText.isEmpty() ? 0 : playerText.toInt(&numeric);
+    if (!playerText.isEmpty() && (!numeric || player < kFirstPlayer || player > kLastPlayer)) {
+        say(QStringLiteral("Číslo hráče musí být %1 až %2, nebo žádné.")
+                .arg(kFirstPlayer)
+                .arg(kLastPlayer));
+        EditHrac->setFocus();
+        return;
+    }
+    const std::optional<qint64> length = penaltyLengthFromText(EditDelka->text().trimmed());
+    if (!length) {
+        say(QStringLiteral("Délka trestu se píše MM:SS (třeba 02:00), od 00:01 do 99:59."));
+        EditDelka->setFocus();
+        return;
+    }
+    const Team team = RadioHoste->isChecked() ? Team::Guest : Team::Home;
+    const BoardState &state = m_board->state();
+    const MatchTeam &side = team == Team::Home ? state.homeTeam : state.guestTeam;
+    if (side.timedPenalties.size() >= kMostTimedPenalties) {
+        say(QStringLiteral("Tým už má %1 trestů na čas; nejdřív některý ukončete.")
+                .arg(kMostTimedPenalties));
+        return;
+    }
+    const QString refused = m_target->runMatchAction(PenaltyAction { team, player, *length });
+    if (!refused.isEmpty()) {
+        say(QStringLiteral("Trest nelze přidat: ") + refused);
+        return;
+    }
+    say(QString());
+    EditHrac->clear();
+}
+
+void MatchWindow::follow(const BoardState &state)
+{
+    if (!isVisible())
+        return;
+    // A name is written into its field only when it changed elsewhere (the API, a
+    // restore), so that what the operator is typing, or a refused name, stays.
+    static const char *const kShown = "shownName";
+    for (const auto &[field, name] : { std::pair { EditJmenoDomaci, &state.homeTeam.name },
+             std::pair { EditJmenoHoste, &state.guestTeam.name } }) {
+        if (field->property(kShown).toString() != *name || !field->property(kShown).isValid()) {
+            field->setProperty(kShown, *name);
+            field->setText(*name);
+        }
+    }
+
+    struct Shown
+    {
+        QString team;
+        TimedPenalty penalty;
+    };
+    QList<Shown> shown;
+    for (const TimedPenalty &p : state.homeTeam.timedPenalties)
+        shown.append({ teamLabel(state.homeTeam.name, kHomeName), p });
+    for (const TimedPenalty &p : state.guestTeam.timedPenalties)
+        shown.append({ teamLabel(state.guestTeam.name, kGuestName), p });
+
+    bool same = shown.size() == m_rows.size();
+    for (qsizetype i = 0; same && i < shown.size(); ++i)
+        same = shown[i].penalty.id == m_rows[i].id;
+    if (!same) {
+        // The focus leaves with a row that goes; it stays in the window, on the next row.
+        const bool hadFocus = std::any_of(m_rows.cbegin(), m_rows.cend(),
+            [](const PenaltyRow &row) { return row.end->hasFocus(); });
+        for (const PenaltyRow &row : std::as_const(m_rows)) {
+            // Later: the row's own button may be what is being clicked.
+            m_list->removeWidget(row.text->parentWidget());
+            row.text->parentWidget()->hide();
+            row.text->parentWidget()->deleteLater();
+        }
+        m_rows.clear();
+        for (const Shown &item : std::as_const(shown)) {
+            auto *line = new QWidget;
+            auto *row = new QHBoxLayout(line);
+            row->setContentsMargins(0, 0, 0, 0);
+            PenaltyRow added { item.penalty.id, new QLabel,
+                new QPushButton(QStringLiteral("Ukončit")) };
+            added.end->setAutoDefault(false);
+            added.end->setToolTip(QStringLiteral("Ukončit trest (gól, nebo zadán omylem)"));
+            row->addWidget(added.text, 1);
+            row->addWidget(added.end);
+            m_list->addWidget(line);
+            connect(added.end, &QPushButton::clicked, this, [this, id = item.penalty.id] {
+                m_target->runMatchAction(PenaltyEndAction { id });
+            });
+            m_rows.append(added);
+        }
+        LabelZadnyTrest->setVisible(m_rows.isEmpty());
+        if (hadFocus)
+            (m_rows.isEmpty() ? static_cast<QWidget *>(ButtonPridat) : m_rows.first().end)
+                ->setFocus();
+        // The list grows and shrinks with the penalties; Tab goes down it, then to the horn.
+        QWidget *previous = ButtonPridat;
+        for (const PenaltyRow &row : std::as_const(m_rows)) {
+            setTabOrder(previous, row.end);
+            previous = row.end;
+        }
+        setTabOrder(previous, ButtonSirena);
+    }
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        m_rows[i].text->setText(rowText(shown[i].team, shown[i].penalty, state.gameTenths));
+}
