@@ -130,9 +130,10 @@ void THlavniForm::WMHotKey(int id)
     case HotkeyId::kHomePenalty:
     case HotkeyId::kGuestPenalty: {
         const Team team = id == HotkeyId::kHomePenalty ? Team::Home : Team::Guest;
-        const QString refused = runMatchAction(PenaltyAction { team, 0, kPenaltyTenths });
-        if (!refused.isEmpty())
-            reportProblem(QStringLiteral("trest na čas nelze přidat: ") + refused);
+        // Refused only when the team's list is full.
+        if (!runMatchAction(PenaltyAction { team, 0, kPenaltyTenths }).isEmpty())
+            reportProblem(QStringLiteral("trest na čas nelze přidat: tým už má %1 trestů na čas")
+                              .arg(kMostTimedPenalties));
         break;
     }
     case HotkeyId::kHorn:

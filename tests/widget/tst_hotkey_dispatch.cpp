@@ -380,6 +380,14 @@ void TestHotkeyDispatch::matchActions()
         QCOMPARE(p.length, qint64(1200));
         QCOMPARE(p.player, 0);
     }
+    // A full list refuses the next one, and says so.
+    while (state.homeTeam.timedPenalties.size() < kMostTimedPenalties)
+        fixture.hotkeys.press(HotkeyId::kHomePenalty);
+    QVERIFY(fixture.problems.reported.isEmpty());
+    fixture.hotkeys.press(HotkeyId::kHomePenalty);
+    QCOMPARE(state.homeTeam.timedPenalties.size(), kMostTimedPenalties);
+    QCOMPARE(fixture.problems.reported,
+        QStringList({ "trest na čas nelze přidat: tým už má 20 trestů na čas" }));
 
     fixture.sounds.played.clear();
     fixture.hotkeys.press(HotkeyId::kHorn);
@@ -393,7 +401,7 @@ void TestHotkeyDispatch::matchActions()
     QVERIFY(form.matchWindow()->isVisible());
     QVERIFY(form.matchWindow()->testAttribute(Qt::WA_ShowWithoutActivating));
     QCOMPARE(form.matchWindow()->windowTitle(), QStringLiteral("Velorina - zápas"));
-    QCOMPARE(form.matchWindow()->penaltyRows().size(), 3);
+    QCOMPARE(form.matchWindow()->penaltyRows().size(), kMostTimedPenalties + 2);
 }
 
 QTEST_MAIN(TestHotkeyDispatch)
