@@ -137,6 +137,7 @@ void MatchWindow::showWithoutFocus()
 void MatchWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    m_placeKept = true;
     // Hidden, it does not follow every tenth; shown, it catches up at once.
     follow(m_board->state());
 }
@@ -144,6 +145,8 @@ void MatchWindow::showEvent(QShowEvent *event)
 void MatchWindow::readPlace(const IniFile &ini)
 {
     using namespace SettingsKeys;
+    for (const SettingsKey *key : { &ZapasPoziceX, &ZapasPoziceY, &ZapasSirka, &ZapasVyska })
+        m_placeKept |= !ini.readString(key->sectionName(), key->keyName(), QString()).isNull();
     resize(readIntegerKey(ini, ZapasSirka), readIntegerKey(ini, ZapasVyska));
     placeOnScreens(
         *this, QPoint(readIntegerKey(ini, ZapasPoziceX), readIntegerKey(ini, ZapasPoziceY)));
@@ -152,6 +155,8 @@ void MatchWindow::readPlace(const IniFile &ini)
 void MatchWindow::writePlace(IniFile &ini) const
 {
     using namespace SettingsKeys;
+    if (!m_placeKept)
+        return;
     const auto write = [&ini](const SettingsKey &key, int value) {
         ini.writeInteger(key.sectionName(), key.keyName(), value);
     };

@@ -74,6 +74,9 @@ private:
     void say(const QString &text);
 
     BoardPublisher *m_board;
+    // Whether the place is worth saving: the file holds one, or the window has been shown.
+    // A file whose operator never opens the window gets no [Zapas] section.
+    bool m_placeKept = false;
     ActionTarget *m_target;
     QVBoxLayout *m_list = nullptr;
     QList<PenaltyRow> m_rows;

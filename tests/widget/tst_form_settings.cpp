@@ -1,5 +1,4 @@
 #include "support/fakes.h"
-#include "ui/match_window.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/panel.h"
@@ -27,8 +26,7 @@ namespace {
 const QString kVersion = QStringLiteral("Velorina " VELORINA_VERSION);
 
 // What a freshly created file holds after saving the defaults of a window of 926 x 359.
-QByteArray savedDefaults(
-    const QByteArray &window, const QByteArray &clockHeight, const QByteArray &match)
+QByteArray savedDefaults(const QByteArray &window, const QByteArray &clockHeight)
 {
     return "[Velorina]\n"
            "HraCas=30:00.0\n"
@@ -43,18 +41,7 @@ QByteArray savedDefaults(
           "BarvaCislice=80ff80\n"
           "BarvaTrestySety=ff0000\n"
           "BarvaTimeouty=ffff00\n"
-          "BarvaPozadi=000000\n"
-        + match;
-}
-
-// The match window's section as a save appends it to a file without one.
-QByteArray matchPlace(const THlavniForm &form, const QByteArray &eol)
-{
-    const MatchWindow &match = *form.matchWindow();
-    return "[Zapas]" + eol + "OknoPoziceX=" + QByteArray::number(match.pos().x()) + eol
-        + "OknoPoziceY=" + QByteArray::number(match.pos().y()) + eol
-        + "OknoSirka=" + QByteArray::number(match.width()) + eol
-        + "OknoVyska=" + QByteArray::number(match.height()) + eol;
+          "BarvaPozadi=000000\n";
 }
 
 QString hexOf(const QColor &color)
@@ -488,8 +475,7 @@ private Q_SLOTS:
         QCOMPARE(form.windowTitle(), kVersion + QStringLiteral(" - velorina.ini (nenalezen)"));
     }
 
-    // Saving into a file that is not there creates it with the seventeen keys in save order,
-    // then the match window's place.
+    // Saving into a file that is not there creates it with the seventeen keys in save order.
     void yesCreatesTheFile()
     {
         Setup setup;
@@ -513,8 +499,7 @@ private Q_SLOTS:
                                       .arg(form.pos().y())
                                       .toLatin1()
             + "OknoSirka=926\nOknoVyska=359\n";
-        QCOMPARE(setup.read(),
-            savedDefaults(window, QByteArray::number(clockHeight), matchPlace(form, "\n")));
+        QCOMPARE(setup.read(), savedDefaults(window, QByteArray::number(clockHeight)));
         QCOMPARE(form.TitulekOkna, kVersion + QStringLiteral(" - velorina.ini"));
         QCOMPARE(form.windowTitle(), form.TitulekOkna);
     }
@@ -630,8 +615,7 @@ private Q_SLOTS:
               "BarvaPozadi=000000\r\n"
               "\r\n"
               "[Jine]\r\n"
-              "X=1\r\n"
-            + matchPlace(form, "\r\n");
+              "X=1\r\n";
         QCOMPARE(setup.read(), expected);
     }
 
@@ -670,8 +654,7 @@ private Q_SLOTS:
         QVERIFY2(text.startsWith(QStringLiteral("\uFEFF[Velorina]\r\nHraCas=20:00.0\r\n"
                                                 "Velikost=45\r\nHraPozpatkuAN=0\r\n")),
             qPrintable(text));
-        QVERIFY2(text.endsWith(QStringLiteral("BarvaPozadi=000000\r\n[Klub]\r\nNazev=Žďár\r\n")
-                     + QString::fromLatin1(matchPlace(form, "\r\n"))),
+        QVERIFY2(text.endsWith(QStringLiteral("BarvaPozadi=000000\r\n[Klub]\r\nNazev=Žďár\r\n")),
             qPrintable(text));
     }
 
