@@ -13,32 +13,48 @@ struct Share
 };
 
 constexpr Share kLandscape[kBoardPartCount] = {
-    { 0.0, 0.09, 0.4, 0.33 }, // home score
-    { 0.6, 0.09, 0.4, 0.33 }, // guest score
+    { 0.0, 0.16, 0.4, 0.26 }, // home score
+    { 0.6, 0.16, 0.4, 0.26 }, // guest score
     { 0.4, 0.06, 0.2, 0.26 }, // period, between the scores
-    { 0.12, 0.42, 0.76, 0.58 }, // clock
-    { 0.0, 0.42, 0.12, 0.24 }, // home penalties, beside the clock
-    { 0.88, 0.42, 0.12, 0.24 }, // guest penalties
-    { 0.0, 0.0, 0.4, 0.09 }, // home timeout marks, above the home score
-    { 0.6, 0.0, 0.4, 0.09 }, // guest timeout marks
+    { 0.15, 0.42, 0.7, 0.58 }, // clock
+    { 0.0, 0.42, 0.15, 0.2 }, // home penalties, beside the clock
+    { 0.85, 0.42, 0.15, 0.2 }, // guest penalties
+    { 0.0, 0.1, 0.4, 0.06 }, // home timeout marks, above the home score
+    { 0.6, 0.1, 0.4, 0.06 }, // guest timeout marks
+    { 0.0, 0.0, 0.4, 0.1 }, // home name, above it all
+    { 0.6, 0.0, 0.4, 0.1 }, // guest name
+    { 0.0, 0.62, 0.15, 0.125 }, // home timed penalties, below the penalties
+    { 0.0, 0.745, 0.15, 0.125 },
+    { 0.0, 0.87, 0.15, 0.125 },
+    { 0.85, 0.62, 0.15, 0.125 }, // guest timed penalties
+    { 0.85, 0.745, 0.15, 0.125 },
+    { 0.85, 0.87, 0.15, 0.125 },
 };
 
 constexpr Share kPortrait[kBoardPartCount] = {
-    { 0.0, 0.06, 0.5, 0.28 },
-    { 0.5, 0.06, 0.5, 0.28 },
-    { 1.0 / 3, 0.34, 1.0 / 3, 0.14 },
-    { 0.0, 0.48, 1.0, 0.52 },
-    { 0.0, 0.34, 1.0 / 3, 0.14 },
-    { 2.0 / 3, 0.34, 1.0 / 3, 0.14 },
+    { 0.0, 0.1, 0.5, 0.24 },
+    { 0.5, 0.1, 0.5, 0.24 },
+    { 1.0 / 3, 0.34, 1.0 / 3, 0.12 },
+    { 0.0, 0.58, 1.0, 0.42 },
+    { 0.0, 0.34, 1.0 / 3, 0.12 },
+    { 2.0 / 3, 0.34, 1.0 / 3, 0.12 },
     // The marks keep to the outer part of each half: full rows of both teams meeting in
     // the middle would read as one row of eighteen.
-    { 0.0, 0.0, 0.42, 0.06 },
-    { 0.58, 0.0, 0.42, 0.06 },
+    { 0.0, 0.05, 0.42, 0.05 },
+    { 0.58, 0.05, 0.42, 0.05 },
+    { 0.0, 0.0, 0.5, 0.05 },
+    { 0.5, 0.0, 0.5, 0.05 },
+    { 0.0, 0.46, 0.5, 0.04 },
+    { 0.0, 0.5, 0.5, 0.04 },
+    { 0.0, 0.54, 0.5, 0.04 },
+    { 0.5, 0.46, 0.5, 0.04 },
+    { 0.5, 0.5, 0.5, 0.04 },
+    { 0.5, 0.54, 0.5, 0.04 },
 };
 
 // The longest text each part can show: scores up to 999 (or a typed "-99" for a moment),
-// single-digit counters, and the clock's "MM:SS.t" (a stopped clock shows tenths), so that
-// no part changes size as the match goes on.
+// single-digit counters, the clock's "MM:SS.t" (a stopped clock shows tenths), a penalty's
+// player and time left, so that no part changes size as the match goes on.
 QString longestText(BoardPart part)
 {
     switch (part) {
@@ -48,7 +64,7 @@ QString longestText(BoardPart part)
     case BoardPart::Clock:
         return QStringLiteral("00:00.0");
     default:
-        return QStringLiteral("0");
+        return isTimedPenaltyLine(part) ? QStringLiteral("00 00:00") : QStringLiteral("0");
     }
 }
 
@@ -59,9 +75,11 @@ constexpr qreal kSmallShare = 0.6; // of the clock's size that period and penalt
 constexpr qreal kMarkGap = 0.3; // between two marks, of a mark's diameter
 constexpr int kMarks = 9;
 
+// Texts drawn in cells; the names are drawn in the typeface's own widths, by the window.
 bool isText(BoardPart part)
 {
-    return part != BoardPart::HomeTimeouts && part != BoardPart::GuestTimeouts;
+    return part != BoardPart::HomeTimeouts && part != BoardPart::GuestTimeouts
+        && part != BoardPart::HomeName && part != BoardPart::GuestName;
 }
 
 } // namespace
@@ -101,7 +119,8 @@ BoardLayout BoardLayout::fit(const QSizeF &size, const GlyphMetrics &metrics)
 
 qreal BoardLayout::cellWidth(QChar character, qreal pixelSize) const
 {
-    const bool digit = character.isDigit() || character == QLatin1Char('-');
+    const bool digit
+        = character.isDigit() || character == QLatin1Char('-') || character == QLatin1Char('+');
     return (digit ? m_metrics.digitCell : m_metrics.separatorCell) * pixelSize;
 }
 

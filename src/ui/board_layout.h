@@ -27,13 +27,32 @@ enum class BoardPart {
     GuestPenalties,
     HomeTimeouts,
     GuestTimeouts,
+    HomeName,
+    GuestName,
+    // A team's running penalties with least time left, one a line, and the "+N" for more.
+    HomeTimed1,
+    HomeTimed2,
+    HomeTimedMore,
+    GuestTimed1,
+    GuestTimed2,
+    GuestTimedMore,
 };
-constexpr int kBoardPartCount = 8;
+constexpr int kBoardPartCount = 16;
 
-// Where the board draws each element on a screen of a given size. Every text is drawn in
-// fixed cells (one width for every digit), so that a digit does not move as its neighbours
-// change, and at the largest size at which the longest text its counter can show fits its
-// place; the clock is always the largest.
+// Per team (home, guest), its lines of timed penalties from the top.
+constexpr BoardPart kTimedPenaltyLines[2][3] = {
+    { BoardPart::HomeTimed1, BoardPart::HomeTimed2, BoardPart::HomeTimedMore },
+    { BoardPart::GuestTimed1, BoardPart::GuestTimed2, BoardPart::GuestTimedMore },
+};
+constexpr bool isTimedPenaltyLine(BoardPart part)
+{
+    return part >= BoardPart::HomeTimed1 && part <= BoardPart::GuestTimedMore;
+}
+
+// Where the board draws each element on a screen of a given size. Every text but the team
+// names is drawn in fixed cells (one width for every digit), so that a digit does not move
+// as its neighbours change, and at the largest size at which the longest text its counter
+// can show fits its place; the clock is always the largest.
 class BoardLayout
 {
 public:

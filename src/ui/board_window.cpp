@@ -25,29 +25,22 @@ const QString kSeparators = QStringLiteral(":.");
 
 constexpr qreal kMeasureSize = 200; // pixels: large enough that rounding does not matter
 
-// The parts that show what `state` holds differently from `shown`, as places to repaint.
-QList<BoardPart> changedParts(const BoardState &shown, const BoardState &state)
+constexpr qreal kNameFill = 0.9; // of its place's height that a name's line may take
+constexpr qreal kNameLeast = 0.6; // of its full size that a long name shrinks to, then elided
+
+int nameIndex(BoardPart part)
 {
-    QList<BoardPart> parts;
-    if (shown.home.score != state.home.score)
-        parts.append(BoardPart::HomeScore);
-    if (shown.guest.score != state.guest.score)
-        parts.append(BoardPart::GuestScore);
-    if (shown.period != state.period || shown.periodShown != state.periodShown)
-        parts.append(BoardPart::Period);
-    if (shown.clockText != state.clockText)
-        parts.append(BoardPart::Clock);
-    if (shown.home.penalties != state.home.penalties
-        || shown.penaltiesShown != state.penaltiesShown)
-        parts.append(BoardPart::HomePenalties);
-    if (shown.guest.penalties != state.guest.penalties
-        || shown.penaltiesShown != state.penaltiesShown)
-        parts.append(BoardPart::GuestPenalties);
-    if (shown.home.timeouts != state.home.timeouts)
-        parts.append(BoardPart::HomeTimeouts);
-    if (shown.guest.timeouts != state.guest.timeouts)
-        parts.append(BoardPart::GuestTimeouts);
-    return parts;
+    return part == BoardPart::GuestName ? 1 : 0;
+}
+
+QColor partColour(const BoardState &state, BoardPart part)
+{
+    if (part == BoardPart::Period)
+        return rgb(state.periodColor);
+    if (part == BoardPart::HomePenalties || part == BoardPart::GuestPenalties
+        || isTimedPenaltyLine(part))
+        return rgb(state.penaltiesColor);
+    return rgb(state.digitsColor);
 }
 
 bool sameColours(const BoardState &a, const BoardState &b)
@@ -84,6 +77,74 @@ BoardWindow::BoardWindow(BoardPublisher *publisher, QWidget *parent)
         connect(publisher, &BoardPublisher::changed, this, &BoardWindow::follow);
     }
     m_layout = BoardLayout::fit(size(), m_metrics);
+    takeTexts();
+}
+
+std::array<QString, 3> BoardWindow::timedPenaltyLines(const MatchTeam &team, qint64 gameTenths)
+{
+    const ShownPenalties shown = penaltiesToShow(team.timedPenalties, gameTenths, 2);
+    std::array<QString, 3> lines;
+    for (qsizetype i = 0; i < shown.first.size(); ++i) {
+        const TimedPenalty &penalty = shown.first.at(i);
+        const QString left = penaltyShortText(remainingTenths(penalty, gameTenths));
+        lines[i]
+            = penalty.player ? QString::number(penalty.player) + QLatin1Char(' ') + left : left;
+    }
+    lines[2] = moreText(shown.more);
+    return lines;
+}
+
+int BoardWindow::namePixelSize(BoardPart part) const
+{
+    return m_nameSizes[nameIndex(part)];
+}
+
+void BoardWindow::takeTexts()
+{
+    const BoardState &s = m_state;
+    const auto text = [this](BoardPart part) -> QString & { return m_texts[int(part)]; };
+    text(BoardPart::HomeScore) = QString::number(s.home.score);
+    text(BoardPart::GuestScore) = QString::number(s.guest.score);
+    text(BoardPart::Period) = s.periodShown && s.period > 0 ? QString::number(s.period) : QString();
+    text(BoardPart::Clock) = s.clockText;
+    text(BoardPart::HomePenalties)
+        = s.penaltiesShown ? QString::number(s.home.penalties) : QString();
+    text(BoardPart::GuestPenalties)
+        = s.penaltiesShown ? QString::number(s.guest.penalties) : QString();
+    const MatchTeam *teams[2] = { &s.homeTeam, &s.guestTeam };
+    for (int team = 0; team < 2; ++team) {
+        const std::array<QString, 3> lines = timedPenaltyLines(*teams[team], s.gameTenths);
+        for (int line = 0; line < 3; ++line)
+            text(kTimedPenaltyLines[team][line]) = lines[line];
+    }
+    if (text(BoardPart::HomeName).isNull() || text(BoardPart::GuestName).isNull()) {
+        fitName(BoardPart::HomeName, s.homeTeam.name);
+        fitName(BoardPart::GuestName, s.guestTeam.name);
+    }
+}
+
+void BoardWindow::fitName(BoardPart part, const QString &name)
+{
+    // The names are words, drawn in the typeface's own widths: the largest size whose line
+    // fits the place's height, smaller for a long name, and elided below that.
+    const QRectF place = m_layout.place(part);
+    QFont font = m_font;
+    font.setPixelSize(int(kMeasureSize));
+    const QFontMetricsF measured(font);
+    const qreal full = place.height() * kNameFill / (measured.height() / kMeasureSize);
+    qreal size = full;
+    const qreal width = measured.horizontalAdvance(name) / kMeasureSize * full;
+    if (width > place.width())
+        size = std::max(full * kNameLeast, full * place.width() / width);
+    const int pixels = std::max(1, int(size));
+    font.setPixelSize(pixels);
+    const QFontMetricsF metrics(font);
+    QString shown = name;
+    if (metrics.horizontalAdvance(shown) > place.width())
+        shown = metrics.elidedText(name, Qt::ElideRight, place.width());
+    // Not null, even when empty: a null text means "not fitted yet".
+    m_texts[int(part)] = shown.isNull() ? QStringLiteral("") : shown;
+    m_nameSizes[nameIndex(part)] = pixels;
 }
 
 QFont BoardWindow::boardFont()
@@ -136,29 +197,46 @@ void BoardWindow::showOn(QScreen *screen)
 void BoardWindow::follow(const BoardState &state)
 {
     const BoardState shown = m_state;
+    const std::array<QString, kBoardPartCount> drawn = m_texts;
     m_state = state;
+    takeTexts();
+    if (shown.homeTeam.name != state.homeTeam.name)
+        fitName(BoardPart::HomeName, state.homeTeam.name);
+    if (shown.guestTeam.name != state.guestTeam.name)
+        fitName(BoardPart::GuestName, state.guestTeam.name);
     if (!sameColours(shown, state)) {
         update();
         return;
     }
-    for (const BoardPart part : changedParts(shown, state)) {
-        // A running clock changes a digit or two a second: only their cells are painted
-        // again, which keeps a large board's repaint short.
-        if (part == BoardPart::Clock && shown.clockText.size() == state.clockText.size()) {
-            for (qsizetype i = 0; i < state.clockText.size(); ++i) {
-                if (shown.clockText.at(i) != state.clockText.at(i))
-                    update(m_layout.cellRect(part, state.clockText, i).toAlignedRect());
+    // Only what changed is painted again, a part at a time: a running clock changes a digit
+    // or two a second and a penalty's time a line, which keeps a large board's repaint short.
+    for (int i = 0; i < kBoardPartCount; ++i) {
+        const auto part = BoardPart(i);
+        const QString &before = drawn[i];
+        const QString &after = m_texts[i];
+        if (before == after)
+            continue;
+        if (part == BoardPart::Clock && before.size() == after.size()) {
+            for (qsizetype at = 0; at < after.size(); ++at) {
+                if (before.at(at) != after.at(at))
+                    update(m_layout.cellRect(part, after, at).toAlignedRect());
             }
             continue;
         }
         update(m_layout.place(part).toAlignedRect());
     }
+    if (shown.home.timeouts != state.home.timeouts)
+        update(m_layout.place(BoardPart::HomeTimeouts).toAlignedRect());
+    if (shown.guest.timeouts != state.guest.timeouts)
+        update(m_layout.place(BoardPart::GuestTimeouts).toAlignedRect());
 }
 
 void BoardWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_layout = BoardLayout::fit(size(), m_metrics);
+    fitName(BoardPart::HomeName, m_state.homeTeam.name);
+    fitName(BoardPart::GuestName, m_state.guestTeam.name);
     update();
 }
 
@@ -191,15 +269,15 @@ void BoardWindow::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(event->rect(), rgb(m_state.backgroundColor));
 
-    const auto drawText = [&](BoardPart part, const QString &text, quint32 colour) {
-        if (!event->rect().intersects(m_layout.place(part).toAlignedRect()))
+    const auto drawText = [&](BoardPart part, const QString &text) {
+        if (text.isEmpty() || !event->rect().intersects(m_layout.place(part).toAlignedRect()))
             return;
         const qreal size = m_layout.pixelSize(part, text);
         QFont font = m_font;
         font.setPixelSize(std::max(1, int(size)));
         const QFontMetricsF metrics(font);
         painter.setFont(font);
-        painter.setPen(rgb(colour));
+        painter.setPen(partColour(m_state, part));
         QPointF at = m_layout.origin(part, text);
         for (const QChar character : text) {
             const qreal cell = m_layout.cellWidth(character, size);
@@ -208,6 +286,20 @@ void BoardWindow::paintEvent(QPaintEvent *event)
             at.rx() += cell;
         }
     };
+    const auto drawName = [&](BoardPart part) {
+        const QRectF place = m_layout.place(part);
+        const QString &text = m_texts[int(part)];
+        if (text.isEmpty() || !event->rect().intersects(place.toAlignedRect()))
+            return;
+        QFont font = m_font;
+        font.setPixelSize(namePixelSize(part));
+        const QFontMetricsF metrics(font);
+        painter.setFont(font);
+        painter.setPen(partColour(m_state, part));
+        const qreal x = place.center().x() - metrics.horizontalAdvance(text) / 2;
+        const qreal y = place.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+        painter.drawText(QPointF(x, y), text);
+    };
     const auto drawMarks = [&](BoardPart row, int count) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(rgb(m_state.timeoutsColor));
@@ -215,17 +307,13 @@ void BoardWindow::paintEvent(QPaintEvent *event)
             painter.drawEllipse(m_layout.mark(row, n));
     };
 
-    drawText(BoardPart::HomeScore, QString::number(m_state.home.score), m_state.digitsColor);
-    drawText(BoardPart::GuestScore, QString::number(m_state.guest.score), m_state.digitsColor);
-    if (m_state.periodShown && m_state.period > 0)
-        drawText(BoardPart::Period, QString::number(m_state.period), m_state.periodColor);
-    if (m_state.penaltiesShown) {
-        drawText(BoardPart::HomePenalties, QString::number(m_state.home.penalties),
-            m_state.penaltiesColor);
-        drawText(BoardPart::GuestPenalties, QString::number(m_state.guest.penalties),
-            m_state.penaltiesColor);
+    for (int i = 0; i < kBoardPartCount; ++i) {
+        const auto part = BoardPart(i);
+        if (part == BoardPart::HomeName || part == BoardPart::GuestName)
+            drawName(part);
+        else if (part != BoardPart::HomeTimeouts && part != BoardPart::GuestTimeouts)
+            drawText(part, m_texts[i]);
     }
     drawMarks(BoardPart::HomeTimeouts, m_state.home.timeouts);
     drawMarks(BoardPart::GuestTimeouts, m_state.guest.timeouts);
-    drawText(BoardPart::Clock, m_state.clockText, m_state.digitsColor);
 }

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QWidget>
 
+#include <array>
+
 class QScreen;
 
 // The scoreboard for the hall: a frameless, cursorless window filling one monitor, drawn
@@ -24,6 +26,17 @@ public:
     const BoardState &state() const { return m_state; }
     const BoardLayout &layout() const { return m_layout; }
 
+    // The text the board draws in a part as of the state it follows: empty where it draws
+    // none (and for the timeout marks); a team name as fitted, elided if need be.
+    QString shownText(BoardPart part) const { return m_texts[int(part)]; }
+    // The pixel size a team name is drawn at, once fitted to its place.
+    int namePixelSize(BoardPart part) const;
+
+    // What the board shows of a team's running penalties, a line each, from the state
+    // alone: the two with least time left ("7 01:43", or "01:43" without a player) and
+    // "+N" for more; empty lines where there is nothing to show.
+    static std::array<QString, 3> timedPenaltyLines(const MatchTeam &team, qint64 gameTenths);
+
     // The typeface the board draws with and its proportions.
     static QFont boardFont();
     static GlyphMetrics measure(const QFont &font);
@@ -39,9 +52,14 @@ protected:
 
 private:
     void follow(const BoardState &state);
+    // The texts of every part for the state, the names fitted to the layout.
+    void takeTexts();
+    void fitName(BoardPart part, const QString &name);
 
     BoardState m_state;
     QFont m_font;
     GlyphMetrics m_metrics;
     BoardLayout m_layout;
+    std::array<QString, kBoardPartCount> m_texts;
+    std::array<int, 2> m_nameSizes {}; // home, guest
 };

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <functional>
+#include <iterator>
 
 Q_DECLARE_METATYPE(GlyphMetrics)
 
@@ -33,11 +34,26 @@ constexpr BoardPart kParts[] = {
     BoardPart::GuestPenalties,
     BoardPart::HomeTimeouts,
     BoardPart::GuestTimeouts,
+    BoardPart::HomeName,
+    BoardPart::GuestName,
+    BoardPart::HomeTimed1,
+    BoardPart::HomeTimed2,
+    BoardPart::HomeTimedMore,
+    BoardPart::GuestTimed1,
+    BoardPart::GuestTimed2,
+    BoardPart::GuestTimedMore,
 };
+static_assert(std::size(kParts) == kBoardPartCount);
 
+bool isName(BoardPart part)
+{
+    return part == BoardPart::HomeName || part == BoardPart::GuestName;
+}
+
+// Drawn in cells, as the layout places them.
 bool isText(BoardPart part)
 {
-    return part != BoardPart::HomeTimeouts && part != BoardPart::GuestTimeouts;
+    return part != BoardPart::HomeTimeouts && part != BoardPart::GuestTimeouts && !isName(part);
 }
 
 // The texts each part can come to show, the longest and the narrowest among them.
@@ -50,6 +66,8 @@ QStringList textsOf(BoardPart part)
     case BoardPart::Clock:
         return { "00:00", "99:59", "88:88", "10:01", "00:00.0", "99:59.9", "45:00.0" };
     default:
+        if (isTimedPenaltyLine(part))
+            return { "99 99:59", "7 01:43", "88 88:88", "00:00", "10:00", "+1", "+18" };
         return { "0", "1", "8", "9" };
     }
 }
@@ -94,7 +112,7 @@ quint32 colourOf(BoardPart part)
     case BoardPart::GuestTimeouts:
         return kTimeouts;
     default:
-        return kDigits;
+        return isTimedPenaltyLine(part) ? kPenalties : kDigits;
     }
 }
 
@@ -121,6 +139,15 @@ BoardState extremeState()
     state.penaltiesColor = kPenalties;
     state.timeoutsColor = kTimeouts;
     state.backgroundColor = kBackground;
+    // The longest name there can be, in letters that reach above and below the digits.
+    state.homeTeam.name = QString::fromUtf8("ŽĎÁRSKÝ ŠTÍR ÚJEZD – gyjqpÅÇ ŽĎÁRSKÝ ŠTÍR");
+    state.homeTeam.name.truncate(kLongestTeamName);
+    state.guestTeam.name = QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    // Three a team, the longest lines: "+1" below two penalties of players 88 and 99.
+    for (MatchTeam *team : { &state.homeTeam, &state.guestTeam }) {
+        team->timedPenalties
+            = { { 1, 88, kLongestPenalty, 0 }, { 2, 99, kLongestPenalty, 0 }, { 3, 0, 1200, 0 } };
+    }
     return state;
 }
 
@@ -217,7 +244,11 @@ private Q_SLOTS:
                 QVERIFY2(layout.pixelSize(BoardPart::Clock, "00:00") > layout.pixelSize(part, "0"),
                     "the clock is not the largest");
             // Large enough to be read across a hall: no part collapses.
-            QVERIFY(layout.pixelSize(part, "0") >= 0.05 * std::min(size.width(), size.height()));
+            // The penalty lines are smaller, beside the clock (with the board's own font at
+            // least 3 % of the shorter side; the extreme fonts here bring them to 1.5 %).
+            const qreal least = isTimedPenaltyLine(part) ? 0.015 : 0.05;
+            QVERIFY2(layout.pixelSize(part, "0") >= least * std::min(size.width(), size.height()),
+                qPrintable(QString::number(layout.pixelSize(part, "0"))));
         }
         for (const BoardPart row : { BoardPart::HomeTimeouts, BoardPart::GuestTimeouts }) {
             for (int n = 1; n <= 9; ++n) {
@@ -390,6 +421,9 @@ private Q_SLOTS:
         publisher.publish(extremeState());
         BoardWindow window(&publisher);
         const QSize size(1280, 720);
+        // The first picture warms the font's caches, whose first glyphs may be shaded a
+        // little differently from the ones drawn after.
+        rendered(window, size);
         const QImage before = rendered(window, size);
 
         publisher.update([](BoardState &s) { s.home.score = 7; });
