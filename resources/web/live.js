@@ -67,3 +67,57 @@ function velorinaFill(root, state) {
   root.classList.toggle("no-penalties", !state.penaltiesShown);
   root.dataset.kind = state.clock.kind;
 }
+
+// "01:43.2" as tenths; a text that is no time counts as none left.
+function velorinaTenths(text) {
+  const match = /^(\d+):(\d\d)\.(\d)$/.exec(text || "");
+  return match ? (+match[1] * 60 + +match[2]) * 10 + +match[3] : 0;
+}
+
+// What a view shows of a team's running penalties: the `most` with least time left (on a tie
+// the one given first), each as "7 01:43" (the player's number when there is one, the time
+// left as the big clock cuts it), and "+N" for the rest, as the board window shows them.
+function velorinaPenaltiesToShow(team, most = 2) {
+  const list = (team && team.timedPenalties) || [];
+  const sorted = list.slice().sort((a, b) =>
+    velorinaTenths(a.remaining) - velorinaTenths(b.remaining) || a.id - b.id);
+  const lines = sorted.slice(0, most).map((p) =>
+    (p.player ? p.player + " " : "") + String(p.remaining).slice(0, 5));
+  const more = sorted.length - lines.length;
+  return { lines: lines, more: more > 0 ? "+" + more : "" };
+}
+
+// Fills every element with data-timed="home" with one line per penalty shown and a "+N"
+// line, touching only the lines whose text changed.
+function velorinaFillPenalties(root, state) {
+  root.querySelectorAll("[data-timed]").forEach((element) => {
+    const shown = velorinaPenaltiesToShow(state[element.dataset.timed]);
+    const texts = shown.more ? shown.lines.concat([shown.more]) : shown.lines;
+    while (element.children.length > texts.length) element.lastElementChild.remove();
+    while (element.children.length < texts.length)
+      element.appendChild(document.createElement("span"));
+    texts.forEach((text, i) => {
+      const line = element.children[i];
+      if (line.textContent !== text) line.textContent = text;
+      line.classList.toggle("more", i === shown.lines.length);
+    });
+  });
+}
+
+// Fits each element with data-fit (a box of fixed width, overflow hidden, text-overflow
+// ellipsis) to its text: shrunk down to `data-fit` times its own size, then elided by the
+// style. Runs again only for an element whose text or width has changed.
+function velorinaFit(root) {
+  root.querySelectorAll("[data-fit]").forEach((element) => {
+    const key = element.textContent + "|" + element.clientWidth;
+    if (element.dataset.fitted === key) return;
+    element.style.fontSize = "";
+    const least = parseFloat(element.dataset.fit) || 0.5;
+    const width = element.scrollWidth;
+    if (width > element.clientWidth && width > 0) {
+      const scale = Math.max(least, (0.98 * element.clientWidth) / width);
+      element.style.fontSize = (parseFloat(getComputedStyle(element).fontSize) * scale) + "px";
+    }
+    element.dataset.fitted = key;
+  });
+}

@@ -98,9 +98,11 @@ class Browser:
             time.sleep(0.05)
 
     def click(self, selector):
-        """A real mouse click in the middle of the element."""
+        """A real mouse click in the middle of the element, scrolled into view first."""
         box = self.evaluate(
-            "(() => { const r = document.querySelector(%s).getBoundingClientRect();"
+            "(() => { const e = document.querySelector(%s);"
+            " e.scrollIntoView({ block: 'center', behavior: 'instant' });"
+            " const r = e.getBoundingClientRect();"
             " return [r.x + r.width / 2, r.y + r.height / 2]; })()" % json.dumps(selector))
         for kind in ("mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", type=kind, x=box[0], y=box[1],

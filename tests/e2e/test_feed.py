@@ -1,13 +1,15 @@
 """The feed seen from outside: the real program serves its pages to a real browser
 (headless Chromium), the overlay and the board show a score set by a hotkey, a click on
-the remote's "+" changes the main window's score (read back from the screen), the pages
-come back by themselves when the program restarts, and a taken port leaves the program
-running without the feed. Everything on 127.0.0.1."""
+the remote's "+" changes the main window's score (read back from the screen), team names
+and running penalties given through the action API show on the overlay and the board, the
+remote's match controls act, the pages come back by themselves when the program restarts,
+and a taken port leaves the program running without the feed. Everything on 127.0.0.1."""
 
 import json
 import os
 import socket
 import subprocess
+import urllib.error
 import urllib.request
 
 import browser
@@ -27,6 +29,37 @@ def free_port():
 def state(port):
     with urllib.request.urlopen("http://127.0.0.1:%d/api/state" % port, timeout=10) as reply:
         return json.loads(reply.read())
+
+
+def action(port, **body):
+    """Posts one action with the PIN, as a script would; returns the status and the answer."""
+    request = urllib.request.Request(
+        "http://127.0.0.1:%d/api/action" % port, method="POST",
+        data=json.dumps(dict(body, pin=PIN)).encode(),
+        headers={"Content-Type": "application/json"})
+    try:
+        with urllib.request.urlopen(request, timeout=10) as reply:
+            return reply.status, json.loads(reply.read())
+    except urllib.error.HTTPError as error:
+        return error.code, json.loads(error.read())
+
+
+def name_text(team):
+    return "document.querySelector('[data-field=\"%s.name\"]').textContent" % team
+
+
+def timed_lines(team):
+    """The lines a page shows for a team's running penalties, joined with '|'."""
+    return ("Array.from(document.querySelectorAll('[data-timed=\"%s\"] > span'))"
+            ".map((e) => e.textContent).join('|')" % team)
+
+
+def apart(first, second):
+    """Whether the two elements' boxes on the page do not meet."""
+    return ("(() => { const a = document.querySelector(%s).getBoundingClientRect();"
+            " const b = document.querySelector(%s).getBoundingClientRect();"
+            " return a.right <= b.left || b.right <= a.left || a.bottom <= b.top"
+            " || b.bottom <= a.top; })()" % (json.dumps(first), json.dumps(second)))
 
 
 def start(port, folder=None):
@@ -109,6 +142,116 @@ def test_remote_pairs_once_then_acts_without_the_pin():
         page.wait_for("document.getElementById('message').textContent === 'Špatný PIN'",
                       what="the remote to say the PIN is wrong")
         assert state(port)["home"]["score"] == 0
+
+
+LONG_NAME = "TJ Sokol Královo Pole – florbalový oddíl"
+
+
+def test_pages_show_team_names_and_running_penalties():
+    assert len(LONG_NAME) == 40
+    port = free_port()
+    with start(port) as app, browser.Browser(1280, 720) as page:
+        page.open("http://127.0.0.1:%d/overlay?layout=bar" % port)
+        page.wait_for(name_text("home") + " === 'DOMÁCÍ'", what="the overlay's default name")
+        assert action(port, action="team-name", team="home", name="Sokol Brno")[0] == 200
+        page.wait_for(name_text("home") + " === 'Sokol Brno'", what="the overlay to show the name")
+        assert action(port, action="team-name", team="guest", name=LONG_NAME)[0] == 200
+        page.wait_for(name_text("guest") + " === %s" % json.dumps(LONG_NAME),
+                      what="the overlay to take the long name")
+        # Shrunk, then elided, within its own box: it pushes nothing aside.
+        page.wait_for("(() => { const e = document.querySelector('[data-field=\"guest.name\"]');"
+                      " const h = document.querySelector('[data-field=\"home.name\"]');"
+                      " return parseFloat(getComputedStyle(e).fontSize)"
+                      " < parseFloat(getComputedStyle(h).fontSize)"
+                      " && e.scrollWidth > e.clientWidth; })()",
+                      what="the long name to be shrunk and elided")
+        for team in ("home", "guest"):
+            assert page.evaluate(apart('[data-field="%s.name"]' % team,
+                                       '[data-field="%s.score"]' % team)), team
+        assert page.evaluate(apart('[data-field="guest.name"]', '[data-field="clock.text"]'))
+        page.screenshot(artifact("feed-overlay-names.png"), transparent=True)
+
+        page.open("http://127.0.0.1:%d/board" % port)
+        page.wait_for(name_text("guest") + " === %s" % json.dumps(LONG_NAME),
+                      what="the board to show the long name")
+        for team in ("home", "guest"):
+            for other in ("%s.score" % team, "clock.text"):
+                page.wait_for(apart('[data-field="%s.name"]' % team, '[data-field="%s"]' % other),
+                              what="the %s name to keep off %s" % (team, other))
+        # Three for the guests: the two with least time left show, the third as "+1".
+        for body in ({"player": 7, "length": "02:00"}, {"length": "10:00"},
+                     {"player": 12, "length": "05:00"}):
+            assert action(port, action="penalty", team="guest", **body)[0] == 200
+        page.wait_for(timed_lines("guest") + " === '7 02:00|12 05:00|+1'",
+                      what="the board to show the penalties")
+        assert page.evaluate(timed_lines("home")) == ""
+        penalties = state(port)["guest"]["timedPenalties"]
+        assert [p["remaining"] for p in penalties] == ["02:00.0", "10:00.0", "05:00.0"], penalties
+        page.screenshot(artifact("feed-board-penalties.png"))
+        # A bad value changes nothing.
+        status, answer = action(port, action="penalty", team="guest", length="00:00")
+        assert status == 400 and answer["error"], answer
+        # The clock runs: the time goes down on the board as in the state.
+        assert action(port, action="start-stop")[0] == 200
+        page.wait_for(timed_lines("guest") + ".startsWith('7 01:')", 20,
+                      what="the penalty's time to go down on the board")
+        assert action(port, action="start-stop")[0] == 200
+        harness.wait_until(lambda: not state(port)["clock"]["running"], 10, "the clock to stop")
+        shown = [(p["player"], p["remaining"][:5]) for p in state(port)["guest"]["timedPenalties"]]
+        first = "%d %s" % shown[0]
+        page.wait_for(timed_lines("guest") + " === %s" % json.dumps(first + "|12 " + shown[2][1]
+                                                                    + "|+1"),
+                      what="the board to stand with the state")
+        # Ending one brings the third up.
+        assert action(port, action="penalty-end", id=penalties[0]["id"])[0] == 200
+        page.wait_for(timed_lines("guest") + " === %s" % json.dumps("12 %s|%s" % (
+            shown[2][1], shown[1][1])), what="the board to drop the ended penalty")
+        assert app.running()
+
+
+def test_remote_gives_names_and_penalties():
+    port = free_port()
+    with start(port), browser.Browser(412, 860) as page:
+        page.open("http://127.0.0.1:%d/remote#pin=%s" % (port, PIN))
+        page.wait_for(name_text("home") + " === 'DOMÁCÍ'", what="the remote to show the state")
+        page.evaluate("document.getElementById('name-guest').value = 'Hosté z Brna'")
+        page.click('[data-name="guest"]')
+        harness.wait_until(lambda: state(port)["guest"]["name"] == "Hosté z Brna", 10,
+                           "the remote's team name")
+        page.wait_for(name_text("guest") + " === 'Hosté z Brna'", what="the remote's own name")
+        page.evaluate("document.getElementById('penalty-team').value = 'guest';"
+                      "document.getElementById('penalty-player').value = '9'")
+        page.click('[data-length="05:00"]')
+        harness.wait_until(lambda: state(port)["guest"]["timedPenalties"], 10,
+                           "the remote's penalty")
+        given = state(port)["guest"]["timedPenalties"]
+        assert [(p["player"], p["length"]) for p in given] == [(9, "05:00.0")], given
+        page.wait_for(timed_lines("guest") + " === '9 05:00'", what="the remote to show it")
+        # A player number out of range is said on the page and sends nothing.
+        page.evaluate("document.getElementById('penalty-player').value = '0'")
+        page.click('[data-length="02:00"]')
+        page.wait_for("document.getElementById('message').textContent === 'Číslo hráče 1 až 99'",
+                      what="the remote to refuse the number")
+        assert page.evaluate("document.getElementById('penalty-player').value") == "0"
+        assert len(state(port)["guest"]["timedPenalties"]) == 1
+        page.wait_for("document.getElementById('penalty-end').value === '%d'" % given[0]["id"],
+                      what="the penalty to be offered for ending")
+        page.click("#end")
+        harness.wait_until(lambda: not state(port)["guest"]["timedPenalties"], 10,
+                           "the remote to end the penalty")
+        page.wait_for(timed_lines("guest") + " === ''", what="the remote to drop it")
+        # The horn changes nothing in the state: what the program answered is read from the
+        # page's own requests.
+        page.evaluate("window.answered = []; const send = window.fetch;"
+                      " window.fetch = async (path, options) => { const reply ="
+                      " await send(path, options); window.answered.push([options.body,"
+                      " reply.status]); return reply; }")
+        page.click("#horn")
+        page.wait_for("window.answered.some(([body, status]) =>"
+                      " JSON.parse(body).action === 'horn' && status === 200)",
+                      what="the horn to be taken")
+        assert page.evaluate("document.getElementById('message').textContent") == ""
+        page.screenshot(artifact("feed-remote-match.png"))
 
 
 # A client written by others: the `ws` package from npm, installed here on first use into a
@@ -204,6 +347,8 @@ if __name__ == "__main__":
     harness.main([
         test_overlay_and_board_show_a_hotkey_score,
         test_remote_pairs_once_then_acts_without_the_pin,
+        test_pages_show_team_names_and_running_penalties,
+        test_remote_gives_names_and_penalties,
         test_a_third_party_client_speaks_the_live_protocol,
         test_pages_come_back_when_the_program_restarts,
         test_taken_port_leaves_the_program_without_the_feed,
