@@ -106,10 +106,11 @@ function velorinaFillPenalties(root, state) {
 
 // Fits each element with data-fit (a box of fixed width, overflow hidden, text-overflow
 // ellipsis) to its text: shrunk down to `data-fit` times its own size, then elided by the
-// style. Runs again only for an element whose text or width has changed.
+// style. Runs again only for an element whose text, width or page size has changed (the
+// pages size their fonts from the page's size).
 function velorinaFit(root) {
   root.querySelectorAll("[data-fit]").forEach((element) => {
-    const key = element.textContent + "|" + element.clientWidth;
+    const key = [element.textContent, element.clientWidth, innerWidth, innerHeight].join("|");
     if (element.dataset.fitted === key) return;
     element.style.fontSize = "";
     const least = parseFloat(element.dataset.fit) || 0.5;
