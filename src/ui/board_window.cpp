@@ -28,6 +28,11 @@ constexpr qreal kMeasureSize = 200; // pixels: large enough that rounding does n
 constexpr qreal kNameFill = 0.9; // of its place's height that a name's line may take
 constexpr qreal kNameLeast = 0.6; // of its full size that a long name shrinks to, then elided
 
+bool isName(BoardPart part)
+{
+    return part == BoardPart::HomeName || part == BoardPart::GuestName;
+}
+
 int nameIndex(BoardPart part)
 {
     return part == BoardPart::GuestName ? 1 : 0;
@@ -92,6 +97,14 @@ std::array<QString, 3> BoardWindow::timedPenaltyLines(const MatchTeam &team, qin
     }
     lines[2] = moreText(shown.more);
     return lines;
+}
+
+QRect BoardWindow::nameArea(BoardPart part) const
+{
+    // A name's accents and descenders reach past its line: a new name is painted over the
+    // old one's whole reach, and no name ever draws beyond it.
+    const QRectF place = m_layout.place(part);
+    return place.adjusted(0, -place.height() / 2, 0, place.height() / 2).toAlignedRect() & rect();
 }
 
 int BoardWindow::namePixelSize(BoardPart part) const
@@ -223,7 +236,7 @@ void BoardWindow::follow(const BoardState &state)
             }
             continue;
         }
-        update(m_layout.place(part).toAlignedRect());
+        update(isName(part) ? nameArea(part) : m_layout.place(part).toAlignedRect());
     }
     if (shown.home.timeouts != state.home.timeouts)
         update(m_layout.place(BoardPart::HomeTimeouts).toAlignedRect());
@@ -294,11 +307,14 @@ void BoardWindow::paintEvent(QPaintEvent *event)
         QFont font = m_font;
         font.setPixelSize(namePixelSize(part));
         const QFontMetricsF metrics(font);
+        painter.save();
+        painter.setClipRect(nameArea(part));
         painter.setFont(font);
         painter.setPen(partColour(m_state, part));
         const qreal x = place.center().x() - metrics.horizontalAdvance(text) / 2;
         const qreal y = place.center().y() + (metrics.ascent() - metrics.descent()) / 2;
         painter.drawText(QPointF(x, y), text);
+        painter.restore();
     };
     const auto drawMarks = [&](BoardPart row, int count) {
         painter.setPen(Qt::NoPen);
@@ -309,7 +325,7 @@ void BoardWindow::paintEvent(QPaintEvent *event)
 
     for (int i = 0; i < kBoardPartCount; ++i) {
         const auto part = BoardPart(i);
-        if (part == BoardPart::HomeName || part == BoardPart::GuestName)
+        if (isName(part))
             drawName(part);
         else if (part != BoardPart::HomeTimeouts && part != BoardPart::GuestTimeouts)
             drawText(part, m_texts[i]);

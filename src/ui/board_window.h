@@ -51,6 +51,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    QRect nameArea(BoardPart part) const;
     void follow(const BoardState &state);
     // The texts of every part for the state, the names fitted to the layout.
     void takeTexts();

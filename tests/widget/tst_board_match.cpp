@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <array>
+#include <cstdlib>
 
 // The board window beside the running match: the team names and the running penalties
 // that the window publishes, tenth by tenth, are what the board draws, and only what
@@ -19,6 +20,7 @@ private Q_SLOTS:
     void drawsThePublishedPenaltiesAtEveryTenth();
     void namesAreFittedToTheirPlace_data();
     void namesAreFittedToTheirPlace();
+    void aNewNamePaintsOverAllOfTheOld();
 };
 
 namespace {
@@ -214,6 +216,46 @@ void TestBoardMatch::namesAreFittedToTheirPlace()
     // The home name did not move.
     QCOMPARE(board.namePixelSize(BoardPart::HomeName), full);
     QCOMPARE(board.shownText(BoardPart::HomeName), QStringLiteral("A"));
+}
+
+void TestBoardMatch::aNewNamePaintsOverAllOfTheOld()
+{
+    // Whatever the old name drew, the accents above its capitals and the tails below its
+    // letters included, is painted again when it changes: nothing of it stays on the board.
+    BoardBeside beside;
+    THlavniForm &form = beside.form;
+    BoardWindow &board = beside.board;
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    const auto name = [&form](const QString &text) {
+        QVERIFY(form.runMatchAction(TeamNameAction { Team::Home, text }).isEmpty());
+        QCoreApplication::processEvents();
+    };
+    name(QString());
+    const QImage without = board.grab().toImage();
+    name(QString::fromUtf8("ÁÉÍ ÓÚÝ jgq"));
+    const QImage with = board.grab().toImage();
+    QRect drawn;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            // Renders shade the digits' edges a few steps apart; a letter is far brighter.
+            const QRgb a = with.pixel(x, y);
+            const QRgb b = without.pixel(x, y);
+            if (std::abs(qGreen(a) - qGreen(b)) + std::abs(qRed(a) - qRed(b)) > 64)
+                drawn |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!drawn.isEmpty());
+
+    PaintRecorder recorder;
+    board.installEventFilter(&recorder);
+    name(QStringLiteral("B"));
+    QTRY_VERIFY(!recorder.painted.isEmpty());
+    QVERIFY2((QRegion(drawn) - recorder.painted).isEmpty(),
+        qPrintable(QStringLiteral("drawn %1,%2 %3x%4, painted again %5,%6 %7x%8")
+                .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())
+                .arg(recorder.painted.boundingRect().x()).arg(recorder.painted.boundingRect().y())
+                .arg(recorder.painted.boundingRect().width())
+                .arg(recorder.painted.boundingRect().height())));
 }
 
 QTEST_MAIN(TestBoardMatch)
