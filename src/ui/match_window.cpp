@@ -126,6 +126,14 @@ MatchWindow::MatchWindow(BoardPublisher *board, ActionTarget *target, QWidget *p
     follow(m_board->state());
 }
 
+MatchWindow::~MatchWindow()
+{
+    // A name field that has the focus loses it while the window is taken apart, and its
+    // editingFinished must not reach a window that is no longer one.
+    EditJmenoDomaci->disconnect(this);
+    EditJmenoHoste->disconnect(this);
+}
+
 void MatchWindow::showWithoutFocus()
 {
     if (isMinimized())

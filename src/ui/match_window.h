@@ -25,6 +25,7 @@ class MatchWindow : public QWidget
     Q_OBJECT
 public:
     MatchWindow(BoardPublisher *board, ActionTarget *target, QWidget *parent = nullptr);
+    ~MatchWindow() override;
 
     static QString title() { return QStringLiteral("Velorina - zápas"); }
 
