@@ -25,6 +25,8 @@ class ColorDialog;
 class GroupBox;
 class Image;
 class Label;
+class MatchLog;
+class MatchLogWriter;
 class MatchWindow;
 class Panel;
 class Placement;
@@ -245,6 +247,9 @@ public:
     JournalKeeper *journalKeeper() const { return m_journalKeeper; }
     RecoveryWindow *recoveryWindow() const { return m_recovery; }
     void restoreMatch(const JournalEntry &entry);
+    // The running match's log, there from construction on (kept on disk only with a
+    // journal): the feed and the match window read it.
+    MatchLog *matchLog() const { return m_log; }
 
     const Services &services() const { return m_services; }
     const Environment &environment() const { return m_environment; }
@@ -283,6 +288,8 @@ private:
     BoardPublisher *m_board = nullptr;
     JournalKeeper *m_journalKeeper = nullptr;
     RecoveryWindow *m_recovery = nullptr;
+    MatchLog *m_log = nullptr;
+    MatchLogWriter *m_logWriter = nullptr;
     PenaltyWatch m_penaltyWatch;
     std::unique_ptr<MatchWindow> m_match;
     QAction *m_matchEntry = nullptr;
