@@ -83,7 +83,10 @@ QString cutToBytes(const QString &name, int maxBytes)
 
 } // namespace
 
-QString safeFileName(const QString &name, int maxBytes, const QString &fallback)
+namespace {
+
+// Everything but the device names: a part of a name, such as a team's, is no device name.
+QString cleanName(const QString &name, int maxBytes)
 {
     QString clean;
     bool blank = false;
@@ -102,6 +105,14 @@ QString safeFileName(const QString &name, int maxBytes, const QString &fallback)
     trimEnds(clean);
     clean = cutToBytes(clean, maxBytes);
     trimEnds(clean);
+    return clean;
+}
+
+} // namespace
+
+QString safeFileName(const QString &name, int maxBytes, const QString &fallback)
+{
+    QString clean = cleanName(name, maxBytes);
     if (clean.isEmpty())
         return fallback;
     if (deviceName(clean))
@@ -112,8 +123,12 @@ QString safeFileName(const QString &name, int maxBytes, const QString &fallback)
 QString exportBaseName(const QDate &date, const QString &homeName, const QString &guestName)
 {
     const QString day = date.isValid() ? date.toString(Qt::ISODate) : QStringLiteral("zapas");
-    return safeFileName(day + QLatin1Char(' ') + safeFileName(homeName, kTeamBytes, kHomeName)
-        + QStringLiteral(" - ") + safeFileName(guestName, kTeamBytes, kGuestName));
+    const auto team = [](const QString &name, const QString &fallback) {
+        const QString clean = cleanName(name, kTeamBytes);
+        return clean.isEmpty() ? fallback : clean;
+    };
+    return safeFileName(day + QLatin1Char(' ') + team(homeName, kHomeName) + QStringLiteral(" - ")
+        + team(guestName, kGuestName));
 }
 
 QString defaultExportFolder(

@@ -88,7 +88,7 @@ qreal listColumn(Page &page, const QString &heading, const QStringList &lines, q
     if (lines.isEmpty())
         return y + page.line(QStringLiteral("žádné"), font, left, width, y);
     painter.setFont(font);
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const int flags = int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const qreal height = metrics.boundingRect(QRectF(0, 0, width, bottom), flags, lines[i]).height();
         // The last entry needs no room for the note after it.

@@ -199,6 +199,8 @@ void THlavniForm::closeEvent(QCloseEvent *event)
 {
     // A session that ends takes the window with it without the question.
     if (m_sessionEnding || FormCloseQuery()) {
+        if (!m_sessionEnding)
+            offerReport();
         closeJournal();
         event->accept();
     } else {

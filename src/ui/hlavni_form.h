@@ -29,6 +29,7 @@ class MatchLog;
 class MatchLogWriter;
 class MatchWindow;
 class Panel;
+class ReportPanel;
 class Placement;
 class QAction;
 class QComboBox;
@@ -242,6 +243,8 @@ public:
     MatchWindow *matchWindow() const { return m_match.get(); }
     QAction *matchWindowEntry() const { return m_matchEntry; }
     void showMatchWindow();
+    // The match window's exports, and the report offered at closing (hlavni_form_report.cpp).
+    ReportPanel *reportPanel() const { return m_report; }
 
     // --- The match journal (hlavni_form_journal.cpp) ------------------------------------
     JournalKeeper *journalKeeper() const { return m_journalKeeper; }
@@ -282,6 +285,8 @@ private:
     // Plays the cue for penalties that have run out and takes them off once they have shown
     // 00:00 for a moment.
     void watchPenalties();
+    void addReportPanel();
+    void offerReport();
 
     Services m_services;
     Environment m_environment;
@@ -293,6 +298,7 @@ private:
     PenaltyWatch m_penaltyWatch;
     std::unique_ptr<MatchWindow> m_match;
     QAction *m_matchEntry = nullptr;
+    ReportPanel *m_report = nullptr;
     QTimer *m_penaltyLeave = nullptr;
     QString m_applicationTitle;
     bool m_sessionEnding = false;

@@ -97,6 +97,7 @@ void THlavniForm::NacteniINI()
         m_matchEntry
             = new QAction(QStringLiteral("Okno zápasu (jména, tresty na čas, siréna)"), this);
         connect(m_matchEntry, &QAction::triggered, this, &THlavniForm::showMatchWindow);
+        addReportPanel();
     }
     m_match->readPlace(IniFile(CestaINI));
 }

@@ -317,3 +317,10 @@ void MatchWindow::follow(const BoardState &state)
     for (qsizetype i = 0; i < shown.size(); ++i)
         m_rows[i].text->setText(rowText(shown[i].team, shown[i].penalty, state.gameTenths));
 }
+
+void MatchWindow::addSection(QWidget *section)
+{
+    // Above the stretch and the horn, which stay at the bottom.
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    column->insertWidget(column->count() - 2, section);
+}

@@ -37,6 +37,9 @@ public:
     void readPlace(const IniFile &ini);
     void writePlace(IniFile &ini) const;
 
+    // A part kept by another class (the report's exports), put below the rest.
+    void addSection(QWidget *section);
+
     // The combinations that reach the horn and the two penalties, for the hints.
     void showHotkeyHints(const QMap<int, QKeyCombination> &pressed);
 

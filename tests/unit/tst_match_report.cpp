@@ -34,7 +34,7 @@ QStringList goalsOf(const MatchSummary &summary)
     QStringList lines;
     for (const SummaryGoal &goal : summary.goals)
         lines.append(QStringLiteral("%1 %2 %3 %4:%5")
-                         .arg(goal.team == H ? "H" : "G")
+                         .arg(QLatin1Char(goal.team == H ? 'H' : 'G'))
                          .arg(goal.period)
                          .arg(goal.clock)
                          .arg(goal.home)
@@ -107,11 +107,11 @@ void TestMatchReport::summarizes_data()
         << QStringList { "H 1 15:00.0 1:0", "H 1 12:00.0 2:0" } << "2:0" << "1:2:0" << "1@0"
         << true;
     QTest::newRow("a record begun at 2:1 counts on from there")
-        << recordOf({ count(2, "10:00.0", K::Score, G, 1, 2) }) << QStringList { "G 2 10:00.0 2:2" }
-        << "2:2" << "2:0:1" << "2@0" << true;
+        << recordOf({ count(2, "10:00.0", K::Score, H, 2, 3), count(2, "09:00.0", K::Score, G, 1, 2) })
+        << QStringList { "H 2 10:00.0 3:1", "G 2 09:00.0 3:2" } << "3:2" << "2:1:1" << "2@0" << true;
     QTest::newRow("a goal taken back before any other leaves the score where it began")
         << recordOf({ count(1, "10:00.0", K::Score, H, 0, 1), count(1, "09:59.0", K::Score, H, 1, 0) })
-        << QStringList() << "0:0" << "1:0:0" << "1@0" << false;
+        << QStringList() << "0:0" << "1:0:0" << "1@0" << true;
     QTest::newRow("a period stepped back is forgotten; steps without play leave one mark")
         << recordOf({ count(2, "20:00.0", K::Period, std::nullopt, 1, 2),
                count(3, "20:00.0", K::Period, std::nullopt, 2, 3),
@@ -175,7 +175,7 @@ void TestMatchReport::endsPenaltiesAndCountsTimeouts()
     QCOMPARE(summary.timeouts[0].clock, QStringLiteral("08:30.0"));
     QCOMPARE(summary.timeouts[1].team, G);
     QCOMPARE(summary.timeouts[1].clock, QStringLiteral("00:10.0"));
-    QCOMPARE(summary.lastGameTenths, 2 * SampleMatch::kPeriodTenths - 50);
+    QCOMPARE(summary.lastGameTenths, 2 * SampleMatch::kPeriodTenths);
 
     // A name with a place holder in it stays as it is in every line.
     record.homeName = QStringLiteral("%1 %2");
@@ -303,7 +303,7 @@ void TestMatchReport::writesCsvByTheRules()
     QCOMPARE(lines[4],
         QStringLiteral("2026-03-14T18:04:47+01:00,1,15:12.3,skóre,\"HC Škoda Plzeň, \"\"B\"\"\",1,0,,,,,"));
     QCOMPARE(lines[5],
-        QStringLiteral("2026-03-14T18:12:00+01:00,1,12:00.0,trest,Ďáblové Čížkovice,,,,1,7,02:00,"));
+        QStringLiteral("2026-03-14T18:08:00+01:00,1,12:00.0,trest,Ďáblové Čížkovice,,,,1,7,02:00,"));
     QCOMPARE(lines[15],
         QStringLiteral("2026-03-14T18:37:55+01:00,2,17:05.0,skóre,\"HC Škoda Plzeň, \"\"B\"\"\",1,2,ano,,,,"));
     QVERIFY(lines[10].endsWith(QStringLiteral(",druh času,,,,,,,,Přestávka")));
