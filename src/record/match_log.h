@@ -47,6 +47,9 @@ public:
     void take(const BoardState &state);
     // Takes what the followed board has changed and not yet been taken.
     void catchUp();
+    // While the operator types a team's score, the texts it passes on the way ("1" before
+    // "12") are not taken; once released, the change from where it was is one event.
+    void holdScore(Team team, bool held);
 
     const MatchRecord &record() const { return m_record; }
     const BoardState &lastState() const { return m_last; }
@@ -63,4 +66,6 @@ private:
     MatchRecord m_record;
     BoardState m_last;
     QTimer m_pending;
+    bool m_begun = false;
+    bool m_scoreHeld[2] = { false, false }; // home, guest
 };

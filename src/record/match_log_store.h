@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringView>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -20,6 +21,11 @@ class MatchLog;
 // are only ever appended, so a crash can tear the last line at most; a reader skips a line
 // it cannot read and goes on.
 QByteArray matchLogHead(const MatchRecord &record, const QString &settingsPath);
+// The kinds' names in a log: "score", "penalty-count", "penalty-started", "penalty-ended",
+// "penalty-removed", "timeouts", "period", "clock-started", "clock-stopped", "kind",
+// "team-name".
+QString eventKindName(EventKind kind);
+std::optional<EventKind> eventKindFromName(QStringView name);
 QByteArray matchEventLine(const MatchEvent &event);
 
 struct MatchLogText
@@ -121,7 +127,7 @@ signals:
     void written(bool ok);
 
 private:
-    void write(std::optional<MatchRecord> restart, QByteArray lines);
+    void write(std::optional<MatchRecord> restart, std::optional<MatchEvent> event);
     void finished(const QString &error);
 
     MatchLogStore m_store;
@@ -130,9 +136,11 @@ private:
     QTimer m_retry;
     int m_failures = 0;
     bool m_reported = false;
-    // Touched on the writer's thread only.
+    // Touched on the writer's thread only: what the file is to hold, and what of it has not
+    // reached the file yet.
+    MatchRecord m_onDisk;
     QByteArray m_unwritten;
-    std::optional<MatchRecord> m_unstarted;
+    bool m_startAgain = false;
     // Last, so that it is destroyed first: a write under way ends before the rest goes.
     QThreadPool m_thread;
 };
