@@ -73,8 +73,7 @@ int writeReport(int argc, char *argv[], const CommandLine &line)
     std::optional<MatchRecord> last;
     if (const std::optional<PastMatch> found = lastMatchPlayed(state, settingsPath))
         last = readMatchLog(found->path);
-    const ReportCommandResult result
-        = writeLastMatchReport(last, settingsPath, *line.reportFolder);
+    const ReportCommandResult result = writeLastMatchReport(last, settingsPath, *line.reportFolder);
     for (const QString &path : result.written)
         std::printf("%s\n", qPrintable(path));
     if (!result.error.isEmpty())
@@ -195,7 +194,10 @@ int main(int argc, char *argv[])
     // The feed for browsers, streaming programs and the phone remote; its line in the menu.
     const ProgramFeed feed(window.CestaINI, journal.folder(), commandLine, services.board, &window);
     if (FeedServer *server = feed.server())
-        server->routes().setMatchRecord([log = window.matchLog()] { return log->record(); });
+        server->routes().setMatchRecord([&window] {
+            const MatchLog *log = window.matchLog();
+            return log ? log->record() : MatchRecord {};
+        });
     if (!feed.menuText().isEmpty())
         boards.setMenuNotes({ feed.menuText() });
     for (const QString &problem : feed.problems())

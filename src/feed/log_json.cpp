@@ -31,8 +31,8 @@ QByteArray player(int value)
 QByteArray eventJson(const MatchEvent &event)
 {
     QByteArray out = "{\"period\":" + number(event.period) + ",\"clock\":" + text(event.clock)
-        + ",\"wall\":" + text(event.wall.toString(Qt::ISODate)) + ",\"game\":"
-        + number(event.gameTenths) + ",\"kind\":" + text(eventKey(event.kind));
+        + ",\"wall\":" + text(event.wall.toString(Qt::ISODate))
+        + ",\"game\":" + number(event.gameTenths) + ",\"kind\":" + text(eventKey(event.kind));
     if (event.team)
         out += ",\"team\":" + text(teamKey(*event.team));
     switch (event.kind) {

@@ -38,16 +38,17 @@ bool refused(char32_t c)
 // Windows opens a device for these names, whatever extension follows.
 bool deviceName(const QString &name)
 {
-    static const QStringList devices = { QStringLiteral("CON"), QStringLiteral("PRN"),
-        QStringLiteral("AUX"), QStringLiteral("NUL"), QStringLiteral("CONIN$"),
-        QStringLiteral("CONOUT$") };
+    static const QStringList devices
+        = { QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+              QStringLiteral("NUL"), QStringLiteral("CONIN$"), QStringLiteral("CONOUT$") };
     QString stem = name.section(QLatin1Char('.'), 0, 0);
     while (stem.endsWith(QLatin1Char(' ')))
         stem.chop(1);
     stem = stem.toUpper();
     if (devices.contains(stem))
         return true;
-    if (stem.size() != 4 || !(stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT"))))
+    if (stem.size() != 4
+        || !(stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT"))))
         return false;
     const QChar last = stem.at(3);
     return (last >= QLatin1Char('0') && last <= QLatin1Char('9')) || last == QChar(0x00b9)

@@ -12,8 +12,8 @@
 // folds runs of blanks into one; cuts the name to at most `maxBytes` bytes of UTF-8 without
 // splitting a character; drops dots and blanks at either end; puts "_" before a device name
 // (CON, NUL, COM1, LPT¹, ... with any extension). An empty result gives `fallback`.
-QString safeFileName(const QString &name, int maxBytes = 200,
-    const QString &fallback = QStringLiteral("zapas"));
+QString safeFileName(
+    const QString &name, int maxBytes = 200, const QString &fallback = QStringLiteral("zapas"));
 
 // "2026-12-15 Sokol Brno - HC Vítkovice": the match's date and its teams, each team's name
 // made safe and kept short enough that both fit, without extension.

@@ -52,11 +52,11 @@ QByteArray matchCsv(const MatchRecord &record)
 {
     const QString home = record.homeName.isEmpty() ? kHomeName : record.homeName;
     const QString guest = record.guestName.isEmpty() ? kGuestName : record.guestName;
-    QString out = line({ QStringLiteral("Datum a čas"), QStringLiteral("Část"),
-        QStringLiteral("Čas hry"), QStringLiteral("Událost"), QStringLiteral("Tým"),
-        QStringLiteral("Hodnota"), QStringLiteral("Předchozí"), QStringLiteral("Oprava"),
-        QStringLiteral("Trest"), QStringLiteral("Hráč"), QStringLiteral("Délka"),
-        QStringLiteral("Text") });
+    QString out
+        = line({ QStringLiteral("Datum a čas"), QStringLiteral("Část"), QStringLiteral("Čas hry"),
+            QStringLiteral("Událost"), QStringLiteral("Tým"), QStringLiteral("Hodnota"),
+            QStringLiteral("Předchozí"), QStringLiteral("Oprava"), QStringLiteral("Trest"),
+            QStringLiteral("Hráč"), QStringLiteral("Délka"), QStringLiteral("Text") });
     for (const MatchEvent &event : record.events) {
         QStringList fields;
         fields << event.wall.toString(Qt::ISODate) << QString::number(event.period)

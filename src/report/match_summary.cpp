@@ -8,8 +8,8 @@ namespace {
 
 PeriodScore &periodRow(QList<PeriodScore> &rows, int period)
 {
-    auto found = std::find_if(
-        rows.begin(), rows.end(), [period](const PeriodScore &row) { return row.period == period; });
+    auto found = std::find_if(rows.begin(), rows.end(),
+        [period](const PeriodScore &row) { return row.period == period; });
     if (found != rows.end())
         return *found;
     const auto at = std::find_if(
@@ -53,8 +53,8 @@ MatchSummary summarize(const MatchRecord &record)
     if (!record.events.isEmpty()) {
         const MatchEvent &first = record.events.first();
         firstPeriod = first.kind != EventKind::Period ? first.period
-            : first.previous > 0                     ? first.previous
-                                                     : std::max(1, first.value - 1);
+            : first.previous > 0                      ? first.previous
+                                                      : std::max(1, first.value - 1);
     }
     summary.periods.append({ firstPeriod, 0 });
 
@@ -98,8 +98,8 @@ MatchSummary summarize(const MatchRecord &record)
             (home ? summary.homePenaltyCount : summary.guestPenaltyCount) = event.value;
             break;
         case EventKind::PenaltyStarted:
-            summary.penalties.append({ team, event.period, event.clock, event.player,
-                event.length, SummaryPenalty::End::Running, {}, 0, event.penaltyId });
+            summary.penalties.append({ team, event.period, event.clock, event.player, event.length,
+                SummaryPenalty::End::Running, {}, 0, event.penaltyId });
             break;
         case EventKind::PenaltyEnded:
         case EventKind::PenaltyRemoved:

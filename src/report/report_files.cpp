@@ -31,8 +31,8 @@ ExportResult exportMatch(const MatchRecord &record, const QString &folder, Expor
     result.error = exportFolderProblem(folder);
     if (!result.ok())
         return result;
-    const QString base = QDir(folder).filePath(exportBaseName(
-        record.began.toLocalTime().date(), record.homeName, record.guestName));
+    const QString base = QDir(folder).filePath(
+        exportBaseName(record.began.date(), record.homeName, record.guestName));
     const auto write = [&result](const QString &path, const QByteArray &bytes) {
         const QString failed = IniFile::replaceWhole(path, bytes);
         if (!failed.isEmpty()) {

@@ -25,7 +25,8 @@ struct ExportResult
 QString exportFolderProblem(const QString &folder);
 
 // Makes the folder when it is missing, then writes each file whole or not at all (a
-// temporary file, flushed, renamed over the old one), named by exportBaseName with ".csv"
-// and ".pdf". The PDF needs a QGuiApplication. A file that fails stops the rest; files
-// written before it stay.
-ExportResult exportMatch(const MatchRecord &record, const QString &folder, ExportFormats formats = {});
+// temporary file, flushed, renamed over the old one), named by exportBaseName (the date the
+// match began on, where it was played) with ".csv" and ".pdf". The PDF needs a QGuiApplication. A
+// file that fails stops the rest; files written before it stay.
+ExportResult exportMatch(
+    const MatchRecord &record, const QString &folder, ExportFormats formats = {});

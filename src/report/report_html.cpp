@@ -38,15 +38,14 @@ QString list(const QString &heading, const QString &kind, const QStringList &lin
     for (qsizetype i = 0; i < shown; ++i)
         html += QStringLiteral("<li>") + escaped(lines[i]) + QStringLiteral("</li>");
     if (lines.size() > shown)
-        html += QStringLiteral("<li class=\"more\">") + escaped(ReportText::more(lines.size() - shown))
-            + QStringLiteral("</li>");
+        html += QStringLiteral("<li class=\"more\">")
+            + escaped(ReportText::more(lines.size() - shown)) + QStringLiteral("</li>");
     return html + QStringLiteral("</ul></section>\n");
 }
 
 QString svgChart(const MatchSummary &summary)
 {
-    const ScoreChart chart
-        = scoreChart(summary, QRectF(0, 0, kChartWidth, kChartHeight), 360, 3);
+    const ScoreChart chart = scoreChart(summary, QRectF(0, 0, kChartWidth, kChartHeight), 360, 3);
     QString svg = QStringLiteral("<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" "
                                  "viewBox=\"0 0 %1 %2\" role=\"img\" aria-label=\"%3\">\n")
                       .arg(kChartWidth)
@@ -90,25 +89,20 @@ QString svgChart(const MatchSummary &summary)
 
 QByteArray reportHtml(const MatchSummary &summary, const QByteArray &css, int most)
 {
-    QStringList goals;
-    for (const SummaryGoal &goal : summary.goals)
-        goals.append(ReportText::goal(summary, goal));
-    QStringList penalties;
-    for (const SummaryPenalty &penalty : summary.penalties)
-        penalties.append(ReportText::penalty(summary, penalty));
-    QStringList timeouts;
-    for (const SummaryTimeout &timeout : summary.timeouts)
-        timeouts.append(ReportText::timeout(summary, timeout));
+    const QStringList goals = ReportText::goals(summary);
+    const QStringList penalties = ReportText::penalties(summary);
+    const QStringList timeouts = ReportText::timeouts(summary);
 
     QString periods;
     for (const QString &line : ReportText::byPeriod(summary))
         periods += QStringLiteral("<span>") + escaped(line) + QStringLiteral("</span> ");
     const QString counts = ReportText::penaltyCounts(summary);
 
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\">\n"
-                                  "<meta name=\"viewport\" content=\"width=device-width\">\n"
-                                  "<title>%1: %2</title>\n<style>\n")
-                       .arg(escaped(ReportText::title()), escaped(ReportText::teams(summary)));
+    QString html
+        = QStringLiteral("<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\">\n"
+                         "<meta name=\"viewport\" content=\"width=device-width\">\n"
+                         "<title>%1: %2</title>\n<style>\n")
+              .arg(escaped(ReportText::title()), escaped(ReportText::teams(summary)));
     QByteArray page = html.toUtf8() + css;
     html = QStringLiteral("</style>\n</head>\n<body>\n<main class=\"report\">\n");
     html += QStringLiteral("<p class=\"title\">%1</p>\n<h1>%2</h1>\n<p class=\"when\">%3</p>\n")

@@ -14,8 +14,9 @@ QString title()
 QString when(const MatchSummary &summary)
 {
     const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
-    const QDateTime began = summary.began.toLocalTime();
-    const QDateTime ended = summary.ended.toLocalTime();
+    // As the hall's clock showed them, whatever zone the report is made in.
+    const QDateTime began = summary.began;
+    const QDateTime ended = summary.ended.toOffsetFromUtc(began.offsetFromUtc());
     QString text = czech.toString(began.date(), QStringLiteral("d. M. yyyy"));
     text += QStringLiteral(", ") + czech.toString(began.time(), QStringLiteral("H:mm"));
     if (ended.isValid() && ended > began) {
@@ -57,8 +58,9 @@ QString goal(const MatchSummary &summary, const SummaryGoal &goal)
 
 QString penalty(const MatchSummary &summary, const SummaryPenalty &penalty)
 {
-    QString text = QStringLiteral("%1 %2 · %3").arg(periodName(penalty.period), penalty.clock,
-        teamName(summary, penalty.team));
+    QString text
+        = QStringLiteral("%1 %2 · %3")
+              .arg(periodName(penalty.period), penalty.clock, teamName(summary, penalty.team));
     if (penalty.player)
         text += QStringLiteral(" · č. %1").arg(penalty.player);
     text += QStringLiteral(" · ") + penaltyShortText(penalty.length);
@@ -66,7 +68,8 @@ QString penalty(const MatchSummary &summary, const SummaryPenalty &penalty)
     case SummaryPenalty::End::RanOut:
         break;
     case SummaryPenalty::End::Removed:
-        text += QStringLiteral(" · ukončen %1 %2").arg(periodName(penalty.endPeriod), penalty.endClock);
+        text += QStringLiteral(" · ukončen %1 %2")
+                    .arg(periodName(penalty.endPeriod), penalty.endClock);
         break;
     case SummaryPenalty::End::Running:
         text += QStringLiteral(" · neskončil");
@@ -79,6 +82,30 @@ QString timeout(const MatchSummary &summary, const SummaryTimeout &timeout)
 {
     return QStringLiteral("%1 %2 · %3")
         .arg(periodName(timeout.period), timeout.clock, teamName(summary, timeout.team));
+}
+
+QStringList goals(const MatchSummary &summary)
+{
+    QStringList lines;
+    for (const SummaryGoal &entry : summary.goals)
+        lines.append(goal(summary, entry));
+    return lines;
+}
+
+QStringList penalties(const MatchSummary &summary)
+{
+    QStringList lines;
+    for (const SummaryPenalty &entry : summary.penalties)
+        lines.append(penalty(summary, entry));
+    return lines;
+}
+
+QStringList timeouts(const MatchSummary &summary)
+{
+    QStringList lines;
+    for (const SummaryTimeout &entry : summary.timeouts)
+        lines.append(timeout(summary, entry));
+    return lines;
 }
 
 QString penaltyCounts(const MatchSummary &summary)

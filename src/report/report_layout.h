@@ -21,6 +21,10 @@ QStringList byPeriod(const MatchSummary &summary);
 QString goal(const MatchSummary &summary, const SummaryGoal &goal);
 QString penalty(const MatchSummary &summary, const SummaryPenalty &penalty);
 QString timeout(const MatchSummary &summary, const SummaryTimeout &timeout);
+// Each list's lines, in the summary's order.
+QStringList goals(const MatchSummary &summary);
+QStringList penalties(const MatchSummary &summary);
+QStringList timeouts(const MatchSummary &summary);
 // "Počítadlo trestů: Sokol Brno 2, HC Vítkovice 1", empty when both are zero.
 QString penaltyCounts(const MatchSummary &summary);
 // "… a dalších 12"

@@ -90,7 +90,8 @@ qreal listColumn(Page &page, const QString &heading, const QStringList &lines, q
     painter.setFont(font);
     const int flags = int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const qreal height = metrics.boundingRect(QRectF(0, 0, width, bottom), flags, lines[i]).height();
+        const qreal height
+            = metrics.boundingRect(QRectF(0, 0, width, bottom), flags, lines[i]).height();
         // The last entry needs no room for the note after it.
         const qreal needed = height + (i + 1 < lines.size() ? oneLine : 0);
         if (y + needed > bottom) {
@@ -125,12 +126,13 @@ void drawChart(QPainter &painter, const MatchSummary &summary, const QRectF &fra
     }
     painter.setPen(Qt::black);
     for (const ScoreChart::Tick &tick : chart.minutes) {
-        painter.drawText(QRectF(tick.at - mm(8), chart.plot.bottom() + mm(0.5), mm(16),
-                             metrics.height()),
+        painter.drawText(
+            QRectF(tick.at - mm(8), chart.plot.bottom() + mm(0.5), mm(16), metrics.height()),
             Qt::AlignHCenter | Qt::AlignTop, tick.label);
     }
-    painter.drawText(QRectF(chart.plot.right() - mm(40), chart.plot.bottom() + mm(0.5)
-                         + metrics.height(), mm(40), metrics.height()),
+    painter.drawText(
+        QRectF(chart.plot.right() - mm(40), chart.plot.bottom() + mm(0.5) + metrics.height(),
+            mm(40), metrics.height()),
         Qt::AlignRight | Qt::AlignTop, QStringLiteral("minuty hry"));
 
     QPen periodPen(QColor(0x60, 0x60, 0x60), mm(0.3), Qt::DashLine);
@@ -147,7 +149,8 @@ void drawChart(QPainter &painter, const MatchSummary &summary, const QRectF &fra
     painter.drawRect(chart.plot);
 
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const auto &[points, color] : { std::pair { &chart.home, home }, std::pair { &chart.guest, guest } }) {
+    for (const auto &[points, color] :
+        { std::pair { &chart.home, home }, std::pair { &chart.guest, guest } }) {
         painter.setPen(QPen(color, lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.drawPolyline(points->constData(), int(points->size()));
     }
@@ -193,20 +196,16 @@ QByteArray reportPdf(const MatchSummary &summary)
         }
         page.skip(legendHeight + mm(4));
         const QRectF chartFrame(area.left(), page.y(), area.width(), mm(75));
+        painter.save();
         drawChart(painter, summary, chartFrame);
+        painter.restore();
         page.skip(chartFrame.height() + mm(6));
 
-        QStringList goals;
-        for (const SummaryGoal &goal : summary.goals)
-            goals.append(ReportText::goal(summary, goal));
-        QStringList penalties;
-        for (const SummaryPenalty &penalty : summary.penalties)
-            penalties.append(ReportText::penalty(summary, penalty));
+        const QStringList goals = ReportText::goals(summary);
+        QStringList penalties = ReportText::penalties(summary);
         if (const QString counts = ReportText::penaltyCounts(summary); !counts.isEmpty())
             penalties.append(counts);
-        QStringList timeouts;
-        for (const SummaryTimeout &timeout : summary.timeouts)
-            timeouts.append(ReportText::timeout(summary, timeout));
+        const QStringList timeouts = ReportText::timeouts(summary);
 
         const qreal footer = mm(6);
         const qreal bottom = area.bottom() - footer;
@@ -215,7 +214,8 @@ QByteArray reportPdf(const MatchSummary &summary)
         listColumn(page, QStringLiteral("Góly"), goals, area.left(), columnWidth, page.y(), bottom);
         // Timeouts are few: they keep their room below the penalties.
         const qreal lineHeight = QFontMetricsF(reportFont(8.5), &writer).height();
-        const qreal timeoutRoom = mm(10) + lineHeight * std::clamp<qsizetype>(timeouts.size(), 1, 8);
+        const qreal timeoutRoom
+            = mm(10) + lineHeight * std::clamp<qsizetype>(timeouts.size(), 1, 8);
         const qreal penaltiesEnd = listColumn(page, QStringLiteral("Tresty"), penalties, right,
             columnWidth, page.y(), bottom - timeoutRoom);
         listColumn(page, QStringLiteral("Timeouty"), timeouts, right, columnWidth,

@@ -13,8 +13,8 @@ QString pastLabel(const PastMatch &match)
 {
     const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
     return QStringLiteral("%1 · %2 – %3 · událostí: %4")
-        .arg(czech.toString(match.began.toLocalTime(), QStringLiteral("d. M. yyyy H:mm")),
-            match.homeName, match.guestName, QString::number(match.events));
+        .arg(czech.toString(match.began, QStringLiteral("d. M. yyyy H:mm")), match.homeName,
+            match.guestName, QString::number(match.events));
 }
 
 } // namespace
@@ -31,8 +31,8 @@ void THlavniForm::addReportPanel()
         sources.past = [folder] {
             QList<ReportPanel::Choice> choices;
             for (const PastMatch &match : pastMatches(folder)) {
-                choices.append({ pastLabel(match),
-                    [path = match.path] { return readMatchLog(path); } });
+                choices.append(
+                    { pastLabel(match), [path = match.path] { return readMatchLog(path); } });
             }
             return choices;
         };

@@ -322,5 +322,8 @@ void MatchWindow::addSection(QWidget *section)
 {
     // Above the stretch and the horn, which stay at the bottom.
     auto *column = static_cast<QVBoxLayout *>(layout());
-    column->insertWidget(column->count() - 2, section);
+    int at = column->indexOf(ButtonSirena);
+    if (at > 0 && column->itemAt(at - 1)->spacerItem())
+        --at;
+    column->insertWidget(at < 0 ? column->count() : at, section);
 }

@@ -44,7 +44,8 @@ ReportPanel::ReportPanel(Sources sources, QWidget *parent)
 
     auto *form = new QFormLayout(this);
     EditSlozka = new QLineEdit;
-    EditSlozka->setToolTip(QStringLiteral("Složka, do které se protokoly ukládají (Enter uloží CSV i PDF)"));
+    EditSlozka->setToolTip(
+        QStringLiteral("Složka, do které se protokoly ukládají (Enter uloží CSV i PDF)"));
     ButtonVybrat = new QPushButton(QStringLiteral("&Vybrat…"));
     ButtonVybrat->setAutoDefault(false);
     auto *folderRow = new QHBoxLayout;

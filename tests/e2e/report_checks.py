@@ -53,7 +53,9 @@ def check_pdf(path, teams, final, goals, absent=()):
     text = pdf_text(path)
     for team in teams:
         assert team in text, (team, text)
-    assert final in text, (final, text)
+    # The big score's blanks are too narrow for pdftotext to read as blanks.
+    home, guest = final.split(" : ")
+    assert re.search(r"(^|\s)%s ?: ?%s(\s|$)" % (home, guest), text), (final, text)
     for goal in goals:
         assert goal in text, (goal, text)
     for gone in absent:

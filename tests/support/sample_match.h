@@ -32,8 +32,8 @@ inline MatchEvent at(int period, const QString &clock, EventKind kind)
     return event;
 }
 
-inline MatchEvent count(int period, const QString &clock, EventKind kind,
-    std::optional<Team> team, int previous, int value)
+inline MatchEvent count(int period, const QString &clock, EventKind kind, std::optional<Team> team,
+    int previous, int value)
 {
     MatchEvent event = at(period, clock, kind);
     event.team = team;
@@ -43,8 +43,8 @@ inline MatchEvent count(int period, const QString &clock, EventKind kind,
     return event;
 }
 
-inline MatchEvent penalty(int period, const QString &clock, EventKind kind, Team team, int id,
-    int player, qint64 length)
+inline MatchEvent penalty(
+    int period, const QString &clock, EventKind kind, Team team, int id, int player, qint64 length)
 {
     MatchEvent event = at(period, clock, kind);
     event.team = team;

@@ -150,8 +150,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("errors");
         const std::optional<QString> none;
         QTest::newRow("folder alone")
-            << QStringList { "--protokol", "/tmp/protokoly" } << std::optional<QString>("/tmp/protokoly")
-            << QStringList() << QStringList();
+            << QStringList { "--protokol", "/tmp/protokoly" }
+            << std::optional<QString>("/tmp/protokoly") << QStringList() << QStringList();
         QTest::newRow("folder then the settings file")
             << QStringList { "--protokol", "out", "hala.ini" } << std::optional<QString>("out")
             << QStringList { "hala.ini" } << QStringList();
@@ -161,9 +161,9 @@ private Q_SLOTS:
         QTest::newRow("a folder named like an option")
             << QStringList { "--protokol", "--lan" } << std::optional<QString>("--lan")
             << QStringList() << QStringList();
-        QTest::newRow("no folder") << QStringList { "hala.ini", "--protokol" } << none
-                                   << QStringList { "hala.ini" }
-                                   << QStringList { "--protokol: chybí hodnota" };
+        QTest::newRow("no folder")
+            << QStringList { "hala.ini", "--protokol" } << none << QStringList { "hala.ini" }
+            << QStringList { "--protokol: chybí hodnota" };
         QTest::newRow("after -- it is a settings file")
             << QStringList { "--", "--protokol" } << none << QStringList { "--protokol" }
             << QStringList();

@@ -122,10 +122,11 @@ void TestFeedLog::servesEveryKindOfEvent_data()
                                      << "{\"period\":2,\"clock\":\"17:05.0\"," + wall
             + "37:55+01:00\",\"game\":13750,\"kind\":\"score\",\"team\":\"home\",\"value\":1,"
               "\"previous\":2,\"correction\":true}";
-    QTest::newRow("penalty without a player removed") << 17
-                                                      << "{\"period\":2,\"clock\":\"05:10.0\","
-            + wall + "49:50+01:00\",\"game\":20900,\"kind\":\"penalty-removed\",\"team\":\"home\","
-                     "\"id\":2,\"player\":null}";
+    QTest::newRow("penalty without a player removed")
+        << 17
+        << "{\"period\":2,\"clock\":\"05:10.0\"," + wall
+            + "49:50+01:00\",\"game\":20900,\"kind\":\"penalty-removed\",\"team\":\"home\","
+              "\"id\":2,\"player\":null}";
     QTest::newRow("penalty counter") << 19
                                      << "{\"period\":2,\"clock\":\"02:02.0\"," + wall
             + "52:58+01:00\",\"game\":22780,\"kind\":\"penalty-count\",\"team\":\"guest\","
@@ -193,7 +194,8 @@ void TestFeedLog::boundsTheLog()
     QCOMPARE(log.value("omitted").toInt() + events.size(), m_record.events.size());
     // The newest are kept.
     QCOMPARE(events.last().toObject().value("kind").toString(), QStringLiteral("clock-stopped"));
-    QCOMPARE(events.at(events.size() - 2).toObject().value("name").toString(), QString(40, u'\x01'));
+    QCOMPARE(
+        events.at(events.size() - 2).toObject().value("name").toString(), QString(40, u'\x01'));
 }
 
 void TestFeedLog::servesTheReportPage()
@@ -202,10 +204,12 @@ void TestFeedLog::servesTheReportPage()
     const QByteArray answer = ask("/report");
     QCOMPARE(statusOf(answer), 200);
     QVERIFY(answer.contains("\r\nContent-Type: text/html; charset=utf-8\r\n"));
-    QVERIFY(answer.contains("\r\nContent-Security-Policy: default-src 'none'; style-src 'unsafe-inline'\r\n"));
+    QVERIFY(answer.contains(
+        "\r\nContent-Security-Policy: default-src 'none'; style-src 'unsafe-inline'\r\n"));
     const QString page = QString::fromUtf8(bodyOf(answer));
-    QVERIFY(page.contains(QStringLiteral("<h1>HC Škoda Plzeň, &quot;B&quot; – &lt;script&gt;alert(1)"
-                                         "&lt;/script&gt; &amp; spol.</h1>")));
+    QVERIFY(
+        page.contains(QStringLiteral("<h1>HC Škoda Plzeň, &quot;B&quot; – &lt;script&gt;alert(1)"
+                                     "&lt;/script&gt; &amp; spol.</h1>")));
     QVERIFY(!page.contains(QStringLiteral("<script")));
     QVERIFY(page.contains(QStringLiteral("<p class=\"final\">3 : 2</p>")));
     for (const char *goal : { "15:12.3", "10:45.6", "09:09.9", "03:33.3", "01:01.0" })
@@ -246,7 +250,8 @@ void TestFeedLog::boundsThePage()
 {
     for (int i = 0; i < 3000; ++i) {
         const int period = 1 + i / 1000;
-        m_record.events.append(SampleMatch::count(period, QStringLiteral("%1:00.0").arg(19 - i % 1000 / 60, 2, 10, QLatin1Char('0')),
+        m_record.events.append(SampleMatch::count(period,
+            QStringLiteral("%1:00.0").arg(19 - i % 1000 / 60, 2, 10, QLatin1Char('0')),
             EventKind::Score, i % 2 ? Team::Home : Team::Guest, i / 2, i / 2 + 1));
     }
     const QByteArray page = bodyOf(ask("/report"));

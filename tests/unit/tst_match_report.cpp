@@ -86,44 +86,61 @@ void TestMatchReport::summarizes_data()
     QTest::addColumn<QString>("marks");
     QTest::addColumn<bool>("played");
 
-    QTest::newRow("nothing happened")
-        << recordOf({}) << QStringList() << "0:0" << "1:0:0" << "1@0" << false;
+    QTest::newRow("nothing happened") << recordOf({}) << QStringList() << "0:0"
+                                      << "1:0:0"
+                                      << "1@0" << false;
     QTest::newRow("clock started, no goal")
         << recordOf({ SampleMatch::at(1, "20:00.0", K::ClockStarted) }) << QStringList() << "0:0"
-        << "1:0:0" << "1@0" << true;
+        << "1:0:0"
+        << "1@0" << true;
     QTest::newRow("the sample match")
         << SampleMatch::record()
-        << QStringList { "H 1 15:12.3 1:0", "G 1 10:45.6 1:1", "G 2 09:09.9 1:2",
-               "H 2 03:33.3 2:2", "H 2 01:01.0 3:2" }
-        << "3:2" << "1:1:1 2:2:1" << "1@0 2@12000" << true;
+        << QStringList { "H 1 15:12.3 1:0", "G 1 10:45.6 1:1", "G 2 09:09.9 1:2", "H 2 03:33.3 2:2",
+               "H 2 01:01.0 3:2" }
+        << "3:2"
+        << "1:1:1 2:2:1"
+        << "1@0 2@12000" << true;
     QTest::newRow("a correction takes back the team's latest goal, from an earlier period")
-        << recordOf({ count(1, "15:00.0", K::Score, H, 0, 1), count(1, "14:00.0", K::Score, G, 0, 1),
-               count(2, "20:00.0", K::Period, std::nullopt, 1, 2),
-               count(2, "19:00.0", K::Score, H, 1, 0) })
-        << QStringList { "G 1 14:00.0 0:1" } << "0:1" << "1:0:1 2:0:0" << "1@0 2@12000" << true;
+        << recordOf(
+               { count(1, "15:00.0", K::Score, H, 0, 1), count(1, "14:00.0", K::Score, G, 0, 1),
+                   count(2, "20:00.0", K::Period, std::nullopt, 1, 2),
+                   count(2, "19:00.0", K::Score, H, 1, 0) })
+        << QStringList { "G 1 14:00.0 0:1" } << "0:1"
+        << "1:0:1 2:0:0"
+        << "1@0 2@12000" << true;
     QTest::newRow("a typed jump adds goals at one time; a drop takes back as many")
-        << recordOf({ count(1, "15:00.0", K::Score, H, 0, 1), count(1, "12:00.0", K::Score, H, 1, 4),
-               count(1, "11:00.0", K::Score, H, 4, 2) })
-        << QStringList { "H 1 15:00.0 1:0", "H 1 12:00.0 2:0" } << "2:0" << "1:2:0" << "1@0"
-        << true;
+        << recordOf({ count(1, "15:00.0", K::Score, H, 0, 1),
+               count(1, "12:00.0", K::Score, H, 1, 4), count(1, "11:00.0", K::Score, H, 4, 2) })
+        << QStringList { "H 1 15:00.0 1:0", "H 1 12:00.0 2:0" } << "2:0"
+        << "1:2:0"
+        << "1@0" << true;
     QTest::newRow("a record begun at 2:1 counts on from there")
-        << recordOf({ count(2, "10:00.0", K::Score, H, 2, 3), count(2, "09:00.0", K::Score, G, 1, 2) })
-        << QStringList { "H 2 10:00.0 3:1", "G 2 09:00.0 3:2" } << "3:2" << "2:1:1" << "2@0" << true;
+        << recordOf(
+               { count(2, "10:00.0", K::Score, H, 2, 3), count(2, "09:00.0", K::Score, G, 1, 2) })
+        << QStringList { "H 2 10:00.0 3:1", "G 2 09:00.0 3:2" } << "3:2"
+        << "2:1:1"
+        << "2@0" << true;
     QTest::newRow("a goal taken back before any other leaves the score where it began")
-        << recordOf({ count(1, "10:00.0", K::Score, H, 0, 1), count(1, "09:59.0", K::Score, H, 1, 0) })
-        << QStringList() << "0:0" << "1:0:0" << "1@0" << true;
+        << recordOf(
+               { count(1, "10:00.0", K::Score, H, 0, 1), count(1, "09:59.0", K::Score, H, 1, 0) })
+        << QStringList() << "0:0"
+        << "1:0:0"
+        << "1@0" << true;
     QTest::newRow("a period stepped back is forgotten; steps without play leave one mark")
         << recordOf({ count(2, "20:00.0", K::Period, std::nullopt, 1, 2),
                count(3, "20:00.0", K::Period, std::nullopt, 2, 3),
                count(2, "15:00.0", K::Period, std::nullopt, 3, 2),
                count(2, "14:00.0", K::Score, H, 0, 1),
                count(3, "20:00.0", K::Period, std::nullopt, 2, 3) })
-        << QStringList { "H 2 14:00.0 1:0" } << "1:0" << "1:0:0 2:1:0 3:0:0"
+        << QStringList { "H 2 14:00.0 1:0" } << "1:0"
+        << "1:0:0 2:1:0 3:0:0"
         << "1@0 2@12000 3@24000" << true;
     QTest::newRow("a period changed with the clock running starts where it happened")
         << recordOf({ SampleMatch::at(1, "20:00.0", K::ClockStarted),
                count(2, "05:00.0", K::Period, std::nullopt, 1, 2) })
-        << QStringList() << "0:0" << "1:0:0 2:0:0" << "1@0 2@21000" << true;
+        << QStringList() << "0:0"
+        << "1:0:0 2:0:0"
+        << "1@0 2@21000" << true;
 }
 
 void TestMatchReport::summarizes()
@@ -152,8 +169,7 @@ void TestMatchReport::endsPenaltiesAndCountsTimeouts()
     record.events.append(count(2, "00:30.0", K::Timeouts, G, 0, 1));
     record.events.append(count(2, "00:20.0", K::Timeouts, G, 1, 0)); // pressed by mistake
     record.events.append(count(2, "00:10.0", K::Timeouts, G, 0, 1));
-    record.events.append(
-        SampleMatch::penalty(2, "00:05.0", K::PenaltyStarted, G, 3, 12, 6000));
+    record.events.append(SampleMatch::penalty(2, "00:05.0", K::PenaltyStarted, G, 3, 12, 6000));
     const MatchSummary summary = summarize(record);
 
     QCOMPARE(summary.penalties.size(), 3);
@@ -166,7 +182,8 @@ void TestMatchReport::endsPenaltiesAndCountsTimeouts()
     QCOMPARE(ReportText::penalty(summary, summary.penalties[0]),
         QStringLiteral("1. část 12:00.0 · Ďáblové Čížkovice · č. 7 · 02:00"));
     QCOMPARE(ReportText::penalty(summary, summary.penalties[1]),
-        QStringLiteral("2. část 06:00.0 · HC Škoda Plzeň, \"B\" · 05:00 · ukončen 2. část 05:10.0"));
+        QStringLiteral(
+            "2. část 06:00.0 · HC Škoda Plzeň, \"B\" · 05:00 · ukončen 2. část 05:10.0"));
     QCOMPARE(summary.homePenaltyCount, 0);
     QCOMPARE(summary.guestPenaltyCount, 1);
 
@@ -180,7 +197,8 @@ void TestMatchReport::endsPenaltiesAndCountsTimeouts()
     // A name with a place holder in it stays as it is in every line.
     record.homeName = QStringLiteral("%1 %2");
     const MatchSummary odd = summarize(record);
-    QCOMPARE(ReportText::goal(odd, odd.goals[0]), QStringLiteral("1. část 15:12.3 · 1 : 0 · %1 %2"));
+    QCOMPARE(
+        ReportText::goal(odd, odd.goals[0]), QStringLiteral("1. část 15:12.3 · 1 : 0 · %1 %2"));
     QCOMPARE(ReportText::teams(odd), QStringLiteral("%1 %2 – Ďáblové Čížkovice"));
     record.homeName.clear();
     QCOMPARE(summarize(record).homeName, QStringLiteral("DOMÁCÍ"));
@@ -193,42 +211,52 @@ void TestMatchReport::namesFilesSafely_data()
     QTest::addColumn<QString>("safe");
 
     QTest::newRow("plain") << "Sokol Brno" << 200 << "Sokol Brno";
-    QTest::newRow("Czech letters stay") << "Žluťoučký kůň úpěl ďábelské ódy" << 200
-                                        << "Žluťoučký kůň úpěl ďábelské ódy";
+    QTest::newRow("Czech letters stay")
+        << "Žluťoučký kůň úpěl ďábelské ódy" << 200 << "Žluťoučký kůň úpěl ďábelské ódy";
     QTest::newRow("decomposed letters are composed")
         << QString::fromUtf8("Z\xcc\x8clut\xcc\x8c") << 200 << "Žluť";
     QTest::newRow("Windows' characters") << "a<b>c:d\"e/f\\g|h?i*j" << 200 << "a_b_c_d_e_f_g_h_i_j";
-    QTest::newRow("control characters") << QString::fromUtf8("a\x01" "b\x7f" "c\xc2\x9b" "d")
+    QTest::newRow("control characters") << QString::fromUtf8("a\x01"
+                                                             "b\x7f"
+                                                             "c\xc2\x9b"
+                                                             "d")
                                         << 200 << "a_b_c_d";
     QTest::newRow("blanks folded, tabs and line breaks too") << "  a \t\n  b  " << 200 << "a b";
     QTest::newRow("dots and blanks at the ends") << " ..skryty. . " << 200 << "skryty";
     QTest::newRow("only dots") << "..." << 200 << "zapas";
     QTest::newRow("empty") << "" << 200 << "zapas";
-    QTest::newRow("bidi override") << QString::fromUtf8("abc\xe2\x80\xaetxt.exe") << 200
-                                   << "abc_txt.exe";
-    QTest::newRow("zero-width space") << QString::fromUtf8("a\xe2\x80\x8b" "b") << 200 << "a_b";
+    QTest::newRow("bidi override")
+        << QString::fromUtf8("abc\xe2\x80\xaetxt.exe") << 200 << "abc_txt.exe";
+    QTest::newRow("zero-width space") << QString::fromUtf8("a\xe2\x80\x8b"
+                                                           "b")
+                                      << 200 << "a_b";
     QTest::newRow("unpaired surrogate") << QString(QChar(0xd800)) + "x" << 200 << "_x";
     QTest::newRow("private use") << QString(QChar(0xe000)) + "x" << 200 << "_x";
     QTest::newRow("emoji stays") << QString::fromUtf8("Tým \xf0\x9f\x8f\x92") << 200
                                  << QString::fromUtf8("Tým \xf0\x9f\x8f\x92");
     QTest::newRow("device name") << "CON" << 200 << "_CON";
-    QTest::newRow("device name in lower case with an extension") << "nul.tar.gz" << 200
-                                                                  << "_nul.tar.gz";
+    QTest::newRow("device name in lower case with an extension")
+        << "nul.tar.gz" << 200 << "_nul.tar.gz";
     QTest::newRow("device name before a blank and a dot") << "aux .txt" << 200 << "_aux .txt";
     QTest::newRow("COM port") << "com7" << 200 << "_com7";
-    QTest::newRow("LPT with a superscript") << QString::fromUtf8("LPT\xc2\xb9") << 200
-                                           << QString::fromUtf8("_LPT\xc2\xb9");
+    QTest::newRow("LPT with a superscript")
+        << QString::fromUtf8("LPT\xc2\xb9") << 200 << QString::fromUtf8("_LPT\xc2\xb9");
     QTest::newRow("console input") << "CONIN$" << 200 << "_CONIN$";
     QTest::newRow("longer names are no devices") << "CONSOLE" << 200 << "CONSOLE";
     QTest::newRow("COM without a digit") << "COMA" << 200 << "COMA";
-    QTest::newRow("cut in whole two-byte letters") << QString(150, QChar(0x017e)) << 201
-                                                  << QString(100, QChar(0x017e));
+    QTest::newRow("cut in whole two-byte letters")
+        << QString(150, QChar(0x017e)) << 201 << QString(100, QChar(0x017e));
     QTest::newRow("cut never splits a pair")
         << QString::fromUtf8("\xf0\x9f\x8f\x92\xf0\x9f\x8f\x92\xf0\x9f\x8f\x92") << 10
         << QString::fromUtf8("\xf0\x9f\x8f\x92\xf0\x9f\x8f\x92");
-    QTest::newRow("cut keeps a letter with its mark")
-        << QString::fromUtf8("a\xcc\xb2" "b\xcc\xb2" "c\xcc\xb2" "d\xcc\xb2") << 10
-        << QString::fromUtf8("a\xcc\xb2" "b\xcc\xb2" "c\xcc\xb2");
+    QTest::newRow("cut keeps a letter with its mark") << QString::fromUtf8("a\xcc\xb2"
+                                                                           "b\xcc\xb2"
+                                                                           "c\xcc\xb2"
+                                                                           "d\xcc\xb2")
+                                                      << 10
+                                                      << QString::fromUtf8("a\xcc\xb2"
+                                                                           "b\xcc\xb2"
+                                                                           "c\xcc\xb2");
     QTest::newRow("cut, then dots at the end go") << "abc. def" << 5 << "abc";
 }
 
@@ -249,11 +277,18 @@ void TestMatchReport::buildsTheExportName_data()
     QTest::addColumn<QString>("home");
     QTest::addColumn<QString>("guest");
     QTest::addColumn<QString>("name");
-    QTest::newRow("named") << "Sokol Brno" << "HC Vítkovice"
+    QTest::newRow("named") << "Sokol Brno"
+                           << "HC Vítkovice"
                            << "2026-03-14 Sokol Brno - HC Vítkovice";
-    QTest::newRow("unnamed") << "" << "  " << "2026-03-14 DOMÁCÍ - HOSTÉ";
-    QTest::newRow("slashes and a trailing dot") << "A/B." << "C:D" << "2026-03-14 A_B - C_D";
-    QTest::newRow("device names as teams") << "CON" << "nul" << "2026-03-14 CON - nul";
+    QTest::newRow("unnamed") << ""
+                             << "  "
+                             << "2026-03-14 DOMÁCÍ - HOSTÉ";
+    QTest::newRow("slashes and a trailing dot") << "A/B."
+                                                << "C:D"
+                                                << "2026-03-14 A_B - C_D";
+    QTest::newRow("device names as teams") << "CON"
+                                           << "nul"
+                                           << "2026-03-14 CON - nul";
     QTest::newRow("two long names both keep their start")
         << QString(40, u'ž') << QString(40, u'ř')
         << QStringLiteral("2026-03-14 %1 - %2").arg(QString(40, u'ž'), QString(40, u'ř'));
@@ -301,11 +336,14 @@ void TestMatchReport::writesCsvByTheRules()
         QStringLiteral("Datum a čas,Část,Čas hry,Událost,Tým,Hodnota,Předchozí,Oprava,Trest,Hráč,"
                        "Délka,Text"));
     QCOMPARE(lines[4],
-        QStringLiteral("2026-03-14T18:04:47+01:00,1,15:12.3,skóre,\"HC Škoda Plzeň, \"\"B\"\"\",1,0,,,,,"));
+        QStringLiteral(
+            "2026-03-14T18:04:47+01:00,1,15:12.3,skóre,\"HC Škoda Plzeň, \"\"B\"\"\",1,0,,,,,"));
     QCOMPARE(lines[5],
-        QStringLiteral("2026-03-14T18:08:00+01:00,1,12:00.0,trest,Ďáblové Čížkovice,,,,1,7,02:00,"));
+        QStringLiteral(
+            "2026-03-14T18:08:00+01:00,1,12:00.0,trest,Ďáblové Čížkovice,,,,1,7,02:00,"));
     QCOMPARE(lines[15],
-        QStringLiteral("2026-03-14T18:37:55+01:00,2,17:05.0,skóre,\"HC Škoda Plzeň, \"\"B\"\"\",1,2,ano,,,,"));
+        QStringLiteral(
+            "2026-03-14T18:37:55+01:00,2,17:05.0,skóre,\"HC Škoda Plzeň, \"\"B\"\"\",1,2,ano,,,,"));
     QVERIFY(lines[10].endsWith(QStringLiteral(",druh času,,,,,,,,Přestávka")));
     QVERIFY2(lines[record.events.size()].endsWith(QStringLiteral(",\"'=HYPERLINK(\"\"x\"\")\"")),
         qPrintable(lines[record.events.size()]));
@@ -325,7 +363,8 @@ void TestMatchReport::saysWhyAFolderCannotBeWritten()
     QCOMPARE(exportFolderProblem(QString()), QStringLiteral("není zadána složka"));
     QCOMPARE(exportFolderProblem(file), file + QStringLiteral(" není složka"));
     QVERIFY(exportFolderProblem(locked).contains(QStringLiteral("nelze zapisovat")));
-    QVERIFY(exportFolderProblem(file + QStringLiteral("/pod")).contains(QStringLiteral("nelze vytvořit")));
+    QVERIFY(exportFolderProblem(file + QStringLiteral("/pod"))
+                .contains(QStringLiteral("nelze vytvořit")));
     const QString fresh = dir.filePath(QStringLiteral("nová/složka"));
     QCOMPARE(exportFolderProblem(fresh), QString());
     QVERIFY(QFileInfo(fresh).isDir());
@@ -338,12 +377,15 @@ void TestMatchReport::saysWhyAFolderCannotBeWritten()
     const ExportResult written = exportMatch(SampleMatch::record(), fresh, { true, false });
     QVERIFY2(written.ok(), qPrintable(written.error));
     QCOMPARE(written.written,
-        QStringList { fresh + QStringLiteral("/2026-03-14 HC Škoda Plzeň, _B_ - Ďáblové Čížkovice.csv") });
+        QStringList {
+            fresh + QStringLiteral("/2026-03-14 HC Škoda Plzeň, _B_ - Ďáblové Čížkovice.csv") });
     QFile csv(written.written.first());
     QVERIFY(csv.open(QIODevice::ReadOnly));
     QCOMPARE(csv.readAll(), matchCsv(SampleMatch::record()));
-    QCOMPARE(QDir(fresh).entryList(QDir::Files | QDir::Hidden), QStringList { QFileInfo(csv).fileName() });
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(QDir(fresh).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QFileInfo(csv).fileName() });
+    QFile::setPermissions(
+        locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 QTEST_GUILESS_MAIN(TestMatchReport)

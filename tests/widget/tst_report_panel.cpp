@@ -105,9 +105,10 @@ void TestReportPanel::exportsByKeyboardAlone_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QStringList>("files");
-    QTest::newRow("Enter in the folder: both") << int(Qt::Key_Return)
-                                               << QStringList { kBase + ".csv", kBase + ".pdf" };
-    QTest::newRow("Alt+E: both") << int(Qt::Key_E) << QStringList { kBase + ".csv", kBase + ".pdf" };
+    QTest::newRow("Enter in the folder: both")
+        << int(Qt::Key_Return) << QStringList { kBase + ".csv", kBase + ".pdf" };
+    QTest::newRow("Alt+E: both") << int(Qt::Key_E)
+                                 << QStringList { kBase + ".csv", kBase + ".pdf" };
     QTest::newRow("Alt+C: the CSV") << int(Qt::Key_C) << QStringList { kBase + ".csv" };
     QTest::newRow("Alt+F: the PDF") << int(Qt::Key_F) << QStringList { kBase + ".pdf" };
 }
@@ -132,7 +133,8 @@ void TestReportPanel::exportsByKeyboardAlone()
     else
         QTest::keyClick(panel.get(), Qt::Key(key), Qt::AltModifier);
 
-    QCOMPARE(filesIn(target), files);
+    // A button's mnemonic clicks it as a press would, a moment later.
+    QTRY_COMPARE(filesIn(target), files);
     QVERIFY2(panel->LabelVysledek->text().startsWith(QStringLiteral("Uloženo do ") + target),
         qPrintable(panel->LabelVysledek->text()));
     for (const QString &file : files)
@@ -173,7 +175,8 @@ void TestReportPanel::saysWhyAFolderRefuses()
     panel->setFolder(file);
     QVERIFY(!panel->exportChosen({ true, false }).ok());
     QVERIFY(panel->LabelVysledek->text().endsWith(QStringLiteral("není složka")));
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(
+        locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void TestReportPanel::exportsAPastMatch()
@@ -201,7 +204,8 @@ void TestReportPanel::exportsAPastMatch()
 
     panel->ComboZapas->setCurrentIndex(2);
     QVERIFY(!panel->exportChosen({ true, true }).ok());
-    QCOMPARE(panel->LabelVysledek->text(), QStringLiteral("Protokol nelze uložit: zápas nelze načíst"));
+    QCOMPARE(
+        panel->LabelVysledek->text(), QStringLiteral("Protokol nelze uložit: zápas nelze načíst"));
     QCOMPARE(filesIn(target), QStringList { name });
 
     // A list read again keeps the choice.
@@ -225,17 +229,18 @@ void TestReportPanel::offersTheReportAtClosing()
 
     // Played: asked; No writes nothing.
     m_current = SampleMatch::record();
-    messages.answers = { MessageBoxResult::No };
+    messages.answers.enqueue(MessageBoxResult::No);
     panel->offerAtClose(messages, nullptr, caption);
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown[0].text,
         QStringLiteral("Uložit protokol zápasu (CSV a PDF) do složky \"%1\"?").arg(target));
     QCOMPARE(messages.shown[0].caption, caption + QStringLiteral(" - dotaz"));
-    QCOMPARE(messages.shown[0].flags, unsigned(MessageBoxFlags::YesNo + MessageBoxFlags::IconQuestion));
+    QCOMPARE(
+        messages.shown[0].flags, unsigned(MessageBoxFlags::YesNo + MessageBoxFlags::IconQuestion));
     QVERIFY(!QFileInfo::exists(target));
 
     // Yes writes both.
-    messages.answers = { MessageBoxResult::Yes };
+    messages.answers.enqueue(MessageBoxResult::Yes);
     panel->offerAtClose(messages, nullptr, caption);
     QCOMPARE(messages.shown.size(), 2);
     QCOMPARE(filesIn(target), (QStringList { kBase + ".csv", kBase + ".pdf" }));
@@ -248,7 +253,7 @@ void TestReportPanel::offersTheReportAtClosing()
     QVERIFY(QDir().mkpath(locked));
     QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     panel->setFolder(locked);
-    messages.answers = { MessageBoxResult::Yes };
+    messages.answers.enqueue(MessageBoxResult::Yes);
     panel->offerAtClose(messages, nullptr, caption);
     // The folder refuses: said in a box, the match stays among the past ones.
     QCOMPARE(messages.shown.size(), 4);
@@ -256,7 +261,8 @@ void TestReportPanel::offersTheReportAtClosing()
         QStringLiteral("Protokol nelze uložit: do složky %1 nelze zapisovat").arg(locked)));
     QCOMPARE(messages.shown[3].caption, caption + QStringLiteral(" - kritická chyba"));
     QCOMPARE(messages.shown[3].flags, unsigned(MessageBoxFlags::IconError));
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(
+        locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 QTEST_MAIN(TestReportPanel)
