@@ -282,6 +282,10 @@ private:
     void startJournal();
     void showRecovery();
     void closeJournal();
+    // The log of the restored match goes on where it stopped.
+    void resumeLog(bool logHeld);
+    void followScoreTyping();
+    static constexpr int kTypingPauseMs = 2000;
     // Plays the cue for penalties that have run out and takes them off once they have shown
     // 00:00 for a moment.
     void watchPenalties();
