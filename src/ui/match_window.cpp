@@ -335,10 +335,6 @@ void MatchWindow::follow(const BoardState &state)
 
 void MatchWindow::addSection(QWidget *section)
 {
-    // Above the stretch and the horn, which stay at the bottom.
-    auto *column = static_cast<QVBoxLayout *>(layout());
-    int at = column->indexOf(ButtonSirena);
-    if (at > 0 && column->itemAt(at - 1)->spacerItem())
-        --at;
-    column->insertWidget(at < 0 ? column->count() : at, section);
+    // Below the log it belongs to, which gives up the room.
+    GroupZaznam->layout()->addWidget(section);
 }

@@ -40,7 +40,7 @@ public:
     void readPlace(const IniFile &ini);
     void writePlace(IniFile &ini) const;
 
-    // A part kept by another class (the report's exports), put below the rest.
+    // A part kept by another class (the report's exports), put below the log.
     void addSection(QWidget *section);
 
     // The combinations that reach the horn and the two penalties, for the hints.

@@ -56,6 +56,9 @@ ReportPanel::ReportPanel(Sources sources, QWidget *parent)
     form->addRow(folderLabel, folderRow);
 
     ComboZapas = new QComboBox;
+    // The matches' labels are long; the window stays as narrow as its other parts.
+    ComboZapas->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboZapas->setMinimumContentsLength(8);
     ComboZapas->setToolTip(QStringLiteral("Tento zápas, nebo některý z minulých"));
     auto *matchLabel = new QLabel(QStringLiteral("&Zápas:"));
     matchLabel->setBuddy(ComboZapas);
@@ -64,17 +67,21 @@ ReportPanel::ReportPanel(Sources sources, QWidget *parent)
     ButtonExport = new QPushButton(QStringLiteral("&Export CSV a PDF"));
     ButtonCsv = new QPushButton(QStringLiteral("&CSV"));
     ButtonPdf = new QPushButton(QStringLiteral("PD&F"));
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : { ButtonExport, ButtonCsv, ButtonPdf }) {
+    // Two rows, so that the window keeps its width beside the log.
+    auto *each = new QHBoxLayout;
+    each->addWidget(ButtonCsv);
+    each->addWidget(ButtonPdf);
+    each->addStretch();
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(ButtonExport, 0, Qt::AlignLeft);
+    buttons->addLayout(each);
+    for (QPushButton *button : { ButtonExport, ButtonCsv, ButtonPdf })
         button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
-    buttons->addStretch();
-    form->addRow(QString(), buttons);
+    form->addRow(buttons);
     LabelVysledek = new QLabel;
     LabelVysledek->setWordWrap(true);
     LabelVysledek->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(QString(), LabelVysledek);
+    form->addRow(LabelVysledek);
 
     connect(ButtonExport, &QPushButton::clicked, this, [this] { exportChosen({ true, true }); });
     connect(ButtonCsv, &QPushButton::clicked, this, [this] { exportChosen({ true, false }); });
