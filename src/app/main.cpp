@@ -66,6 +66,12 @@ private:
 int writeReport(int argc, char *argv[], const CommandLine &line)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A script reads standard error for our one line; Qt's own remarks (no runtime folder
+    // under cron) are not for it.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "velorina: %s\n", qPrintable(text));
+    });
     QGuiApplication app(argc, argv);
     const QString settingsPath = settingsFilePath(QCoreApplication::applicationFilePath(),
         line.settingsArguments, userSettingsFolder(), isWritablePath, settingsFileExists);
