@@ -1,5 +1,6 @@
 #include "report/event_texts.h"
 
+#include "board/board_state.h"
 #include "board/timed_penalties.h"
 
 QString eventKey(EventKind kind)
@@ -65,19 +66,6 @@ QString eventName(EventKind kind)
     return {};
 }
 
-QString timeKindName(int kind)
-{
-    switch (kind) {
-    case 0:
-        return QStringLiteral("Timeout");
-    case 1:
-        return QStringLiteral("Hra");
-    case 2:
-        return QStringLiteral("Přestávka");
-    }
-    return QString::number(kind);
-}
-
 QString eventDetail(const MatchEvent &event)
 {
     const QString correction = event.correction ? QStringLiteral(" (oprava)") : QString();
@@ -96,7 +84,7 @@ QString eventDetail(const MatchEvent &event)
     case EventKind::PenaltyRemoved:
         return event.player ? QStringLiteral("č. %1").arg(event.player) : QString();
     case EventKind::KindChanged:
-        return timeKindName(event.value);
+        return timeKindName(TimeKind(event.value));
     case EventKind::TeamName:
         return event.text;
     case EventKind::ClockStarted:

@@ -74,7 +74,7 @@ QByteArray matchCsv(const MatchRecord &record)
         if (event.kind == EventKind::TeamName)
             text = nameField(event.text);
         else if (event.kind == EventKind::KindChanged)
-            text = timeKindName(event.value);
+            text = timeKindName(TimeKind(event.value));
         fields << text;
         out += line(fields);
     }

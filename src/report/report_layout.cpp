@@ -84,28 +84,33 @@ QString timeout(const MatchSummary &summary, const SummaryTimeout &timeout)
         .arg(periodName(timeout.period), timeout.clock, teamName(summary, timeout.team));
 }
 
-QStringList goals(const MatchSummary &summary)
+namespace {
+
+template <typename Entry>
+QStringList linesOf(const MatchSummary &summary, const QList<Entry> &entries,
+    QString (*line)(const MatchSummary &, const Entry &))
 {
     QStringList lines;
-    for (const SummaryGoal &entry : summary.goals)
-        lines.append(goal(summary, entry));
+    for (const Entry &entry : entries)
+        lines.append(line(summary, entry));
     return lines;
+}
+
+} // namespace
+
+QStringList goals(const MatchSummary &summary)
+{
+    return linesOf(summary, summary.goals, &goal);
 }
 
 QStringList penalties(const MatchSummary &summary)
 {
-    QStringList lines;
-    for (const SummaryPenalty &entry : summary.penalties)
-        lines.append(penalty(summary, entry));
-    return lines;
+    return linesOf(summary, summary.penalties, &penalty);
 }
 
 QStringList timeouts(const MatchSummary &summary)
 {
-    QStringList lines;
-    for (const SummaryTimeout &entry : summary.timeouts)
-        lines.append(timeout(summary, entry));
-    return lines;
+    return linesOf(summary, summary.timeouts, &timeout);
 }
 
 QString penaltyCounts(const MatchSummary &summary)
