@@ -1,8 +1,9 @@
 """A match played by hotkeys and reported: three goals that stand and one taken back across
 two periods; the report exported from the match window by the keyboard alone (CSV, PDF and
 its picture checked as their users read them), the same match as /api/log and as /report in
-Chromium, the report offered when the program is closed, and `--protokol` without a display
-writing the match again, or saying why it cannot."""
+Chromium, the report offered when the program is closed, `--protokol` without a display
+writing the match again, or saying why it cannot, and the match written again from the
+past matches after a restart."""
 
 import base64
 import json
@@ -130,11 +131,12 @@ def test_a_match_by_hotkeys_reported_every_way():
         harness.key("ctrl+a")
         harness.type_text(out)
         harness.key("alt+e")
-        names = harness.wait_until(
-            lambda: len(os.listdir(out)) == 2 and sorted(os.listdir(out)), 20, "the two files")
         day = log["began"][:10]
         base = "%s %s - %s" % (day, HOME, GUEST)
-        assert names == [base + ".csv", base + ".pdf"], names
+        names = [base + ".csv", base + ".pdf"]
+        # Each file appears whole, by a rename; nothing else is left beside them.
+        harness.wait_until(lambda: sorted(os.listdir(out)) == names, 20,
+                           "the two files, and only they (%s)" % os.listdir(out))
         csv_path, pdf_path = (os.path.join(out, n) for n in names)
 
         rows = report_checks.read_csv(csv_path)
@@ -215,6 +217,30 @@ def test_a_match_by_hotkeys_reported_every_way():
         shutil.rmtree(again)
         os.chmod(locked, stat.S_IRWXU)
         shutil.rmtree(locked)
+
+        # Started again: the match is among the past ones and is written again from there.
+        later = harness.App(folder=app.dir, env={"XDG_STATE_HOME": app.state_dir})
+        try:
+            harness.key("ctrl+z")
+            match = harness.wait_window_named(MATCH, 15)
+            harness.xdotool("windowactivate", "--sync", match)
+            harness.wait_until(lambda: harness.xdotool("getactivewindow") == str(match), 10,
+                               "the match window to have the keyboard")
+            harness.key("alt+z")
+            harness.key("Down")
+            harness.key("alt+k")
+            harness.key("ctrl+a")
+            harness.type_text(again)
+            harness.key("alt+c")
+            written = os.path.join(again, base + ".csv")
+            harness.wait_until(lambda: os.path.isdir(again)
+                               and os.listdir(again) == [base + ".csv"], 20,
+                               "the past match's CSV alone")
+            with open(written, "rb") as f:
+                assert f.read() == closed_csv
+        finally:
+            later.close()
+            shutil.rmtree(again, ignore_errors=True)
     finally:
         app.close()
         shutil.rmtree(out, ignore_errors=True)
