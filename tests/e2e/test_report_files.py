@@ -22,16 +22,28 @@ GOALS = ["1. část 15:12.3 · 1 : 0 · " + HOME,
          "2. část 01:01.0 · 3 : 2 · " + HOME]
 
 
-def write_sample():
+def write_sample(*names, base=BASE):
     folder = tempfile.mkdtemp(prefix="velorina-report-")
     css = os.path.join(harness.SOURCE_DIR, "resources", "web", "report.css")
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    done = subprocess.run([SAMPLE, folder, css], env=env, capture_output=True, timeout=120)
+    done = subprocess.run([SAMPLE, folder, css] + list(names), env=env, capture_output=True,
+                          timeout=120)
     assert done.returncode == 0, done.stderr
     written = done.stdout.decode("utf-8").splitlines()
-    assert written == [os.path.join(folder, BASE + ".csv"), os.path.join(folder, BASE + ".pdf"),
+    assert written == [os.path.join(folder, base + ".csv"), os.path.join(folder, base + ".pdf"),
                        os.path.join(folder, "report.html")], written
     return folder, written
+
+
+def test_every_czech_letter_reaches_the_pdf_text():
+    upper, lower = "ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ", "áčďéěíňóřšťúůýž"
+    folder, (_, pdf_path, _) = write_sample(upper, lower,
+                                            base="2026-03-14 %s - %s" % (upper, lower))
+    try:
+        report_checks.check_pdf(pdf_path, [upper, lower], "3 : 2",
+                                [g.replace(HOME, upper).replace(GUEST, lower) for g in GOALS])
+    finally:
+        shutil.rmtree(folder)
 
 
 def test_csv_reads_back():
@@ -76,4 +88,5 @@ def test_pdf_holds_the_match_and_its_chart():
 
 
 if __name__ == "__main__":
-    harness.main([test_csv_reads_back, test_pdf_holds_the_match_and_its_chart])
+    harness.main([test_csv_reads_back, test_pdf_holds_the_match_and_its_chart,
+                  test_every_czech_letter_reaches_the_pdf_text])

@@ -1,5 +1,6 @@
 // Writes the sample match's exports (CSV and PDF) into the folder given, and the printable
-// page as report.html beside them, for the tests that read them with a user's tools.
+// page as report.html beside them, for the tests that read them with a user's tools. Other
+// team names may be given.
 #include "report/match_summary.h"
 #include "report/report_files.h"
 #include "report/report_html.h"
@@ -15,11 +16,15 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3) {
-        std::fprintf(stderr, "usage: report_sample FOLDER CSS\n");
+    if (arguments.size() != 3 && arguments.size() != 5) {
+        std::fprintf(stderr, "usage: report_sample FOLDER CSS [HOME GUEST]\n");
         return 2;
     }
-    const MatchRecord record = SampleMatch::record();
+    MatchRecord record = SampleMatch::record();
+    if (arguments.size() == 5) {
+        record.homeName = arguments.at(3);
+        record.guestName = arguments.at(4);
+    }
     const ExportResult result = exportMatch(record, arguments.at(1));
     if (!result.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(result.error));
