@@ -161,8 +161,10 @@ void TestFeedLog::servesTheLogInOrderWithTheNames()
         QCOMPARE(QDateTime::fromString(event.value("wall").toString(), Qt::ISODate),
             m_record.events[i].wall.addMSecs(-m_record.events[i].wall.time().msec()));
     }
-    // HEAD gives the same head without the body.
-    const QByteArray head = ask("/api/log", "HEAD");
+    // HEAD gives the same head without the body (the connection closed, as nothing follows
+    // the head to tell where the answer ends).
+    const QByteArray head = exchange(m_server->port(),
+        "HEAD /api/log HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
     QCOMPARE(statusOf(head), 200);
     QCOMPARE(bodyOf(head), QByteArray());
 }
