@@ -20,15 +20,8 @@ SETTINGS = "[Prenos]\r\nPin=%s\r\n" % PIN
 HOME_SCORE_TEXT = "document.querySelector('[data-field=\"home.score\"]').textContent"
 
 
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
-
-
-def state(port):
-    with urllib.request.urlopen("http://127.0.0.1:%d/api/state" % port, timeout=10) as reply:
-        return json.loads(reply.read())
+free_port = harness.free_port
+state = harness.feed_state
 
 
 def action(port, **body):
@@ -240,6 +233,21 @@ def test_remote_gives_names_and_penalties():
         harness.wait_until(lambda: not state(port)["guest"]["timedPenalties"], 10,
                            "the remote to end the penalty")
         page.wait_for(timed_lines("guest") + " === ''", what="the remote to drop it")
+        # Any other length is typed; one the program could not take is said and not sent.
+        page.evaluate("document.getElementById('penalty-player').value = '';"
+                      "document.getElementById('penalty-length').value = '1:75'")
+        page.click("#penalty-typed")
+        page.wait_for("document.getElementById('message').textContent === 'Délka MM:SS'",
+                      what="the remote to refuse the typed length")
+        page.evaluate("document.getElementById('penalty-length').value = '1:30.5'")
+        page.click("#penalty-typed")
+        harness.wait_until(lambda: state(port)["guest"]["timedPenalties"], 10,
+                           "the typed penalty")
+        typed = state(port)["guest"]["timedPenalties"]
+        assert [(p["player"], p["length"]) for p in typed] == [(None, "01:30.5")], typed
+        page.wait_for("document.getElementById('penalty-length').value === ''",
+                      what="the typed length to be cleared once taken")
+        assert action(port, action="penalty-end", id=typed[0]["id"])[0] == 200
         # The horn changes nothing in the state: what the program answered is read from the
         # page's own requests.
         page.evaluate("window.answered = []; const send = window.fetch;"
