@@ -220,6 +220,10 @@ def test_remote_gives_names_and_penalties():
         given = state(port)["guest"]["timedPenalties"]
         assert [(p["player"], p["length"]) for p in given] == [(9, "05:00.0")], given
         page.wait_for(timed_lines("guest") + " === '9 05:00'", what="the remote to show it")
+        # The state can show the penalty before the page has its answer, which clears the
+        # number: only then is the field the operator's again.
+        page.wait_for("document.getElementById('penalty-player').value === ''",
+                      what="the number to be cleared once taken")
         # A player number out of range is said on the page and sends nothing.
         page.evaluate("document.getElementById('penalty-player').value = '0'")
         page.click('[data-length="02:00"]')
