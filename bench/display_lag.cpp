@@ -3,7 +3,12 @@
 // board window is open on the last monitor listed and its clock is timed in the same run:
 // it shows whole seconds, so its samples are the tenths that begin one.
 //
-// Usage: display_lag [SECONDS] [--tabule]   (needs DISPLAY; prints median, p99 and max in ms)
+// With --tresty N, N timed penalties run (alternately home and guest, 2, 5 and 10 minutes),
+// entered before the clock starts, as a match shows them.
+//
+// Usage: display_lag [SECONDS] [--tabule] [--tresty N]   (needs DISPLAY; prints median, p99
+// and max in ms)
+#include "board/actions.h"
 #include "board/board_state.h"
 #include "clock/time_source.h"
 #include "support/fakes.h"
@@ -95,8 +100,13 @@ int main(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool withBoard = arguments.contains(QStringLiteral("--tabule"));
     int seconds = 60;
-    for (const QString &argument : arguments)
-        seconds = argument.toInt() > 0 ? argument.toInt() : seconds;
+    int penalties = 0;
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QStringLiteral("--tresty") && i + 1 < arguments.size())
+            penalties = arguments[++i].toInt();
+        else if (arguments[i].toInt() > 0)
+            seconds = arguments[i].toInt();
+    }
 
     SystemTimeSource time;
     FormFixture fixture;
@@ -108,6 +118,17 @@ int main(int argc, char *argv[])
     services.colors = &fixture.colors;
     THlavniForm form(services, fixture.environment);
     form.show();
+    const qint64 lengths[] = { 1200, 3000, 6000 };
+    for (int i = 0; i < penalties; ++i) {
+        const QString refused = form.runMatchAction(
+            PenaltyAction { i % 2 ? Team::Guest : Team::Home, i + 1, lengths[i % 3] });
+        if (!refused.isEmpty()) {
+            std::fprintf(stderr, "display_lag: penalty %d refused: %s\n", i + 1, qPrintable(refused));
+            return 1;
+        }
+    }
+    if (penalties > 0)
+        std::printf("%d timed penalties running\n", penalties);
 
     LagProbe probe(form, form.MaskEditStartCas, [&] { return form.MaskEditStartCas->fieldText(); });
     std::unique_ptr<BoardWindow> board;

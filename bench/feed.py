@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The feed's figures on the real program under X.
 
-Usage: bench/feed.py BUILD_DIR [SECONDS]
+Usage: bench/feed.py BUILD_DIR [SECONDS] [--tresty]
 
 Starts the program with its feed on a free loopback port and measures, with
 build/bench/feed_bench as the client:
@@ -11,10 +11,12 @@ build/bench/feed_bench as the client:
 - CPU seconds of the program while its clock runs, with no client and with 50 clients,
   beside the bare Qt window (bench/bare_window) measured over the same wall time;
 - /api/state requests per second on loopback.
+With --tresty, every copy runs four timed penalties (two a team), given before the clock
+starts, so that every message carries them as the overlay and the board pages read them.
 Never fails on a figure."""
 
+import json
 import os
-import socket
 import subprocess
 import sys
 import urllib.request
@@ -23,7 +25,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 
 build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
-seconds = int(sys.argv[2]) if len(sys.argv) > 2 else 30
+seconds = int(sys.argv[2]) if len(sys.argv) > 2 and sys.argv[2].isdigit() else 30
+penalties = "--tresty" in sys.argv[2:]
 os.environ.setdefault("VELORINA_BIN", os.path.join(build, "src", "velorina"))
 
 import harness  # noqa: E402
@@ -31,12 +34,6 @@ from cpu import cpu_seconds  # noqa: E402
 
 PIN = "314159"
 FEED_BENCH = os.path.join(build, "bench", "feed_bench")
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
 
 
 def feed_bench(*args):
@@ -65,12 +62,23 @@ def program(port):
                           "[Prenos]\r\nPin=%s\r\n" % PIN)
     harness.wait_until(lambda: urllib.request.urlopen(
         "http://127.0.0.1:%d/api/state" % port, timeout=5).read(), 20, "the feed")
+    if penalties:
+        for team, length in (("home", "02:00"), ("guest", "05:00"), ("home", "10:00"),
+                             ("guest", "02:00")):
+            body = json.dumps({"action": "penalty", "team": team, "length": length, "pin": PIN})
+            urllib.request.urlopen(urllib.request.Request(
+                "http://127.0.0.1:%d/api/action" % port, data=body.encode(), method="POST",
+                headers={"Content-Type": "application/json"}), timeout=5).read()
+        state = harness.feed_state(port)
+        given = sum(len(state[t]["timedPenalties"]) for t in ("home", "guest"))
+        if given != 4:
+            raise SystemExit("feed.py: %d penalties running, not 4" % given)
     return app
 
 
 def main():
     harness.ensure_display()
-    port = free_port()
+    port = harness.free_port()
     for clients in (1, 50):
         with program(port):
             print("== latency, %d client(s), %d s" % (clients, seconds), flush=True)

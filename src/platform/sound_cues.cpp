@@ -107,6 +107,8 @@ void ResourceSoundCues::play(const QString &name)
         d->last->stop();
     effect->stop();
     effect->play();
+    // What the hall heard and when, for whoever runs with velorina.sound.info on.
+    qCInfo(lcSound) << "cue" << qPrintable(name.toLower());
     if (!horn)
         d->last = effect;
 }

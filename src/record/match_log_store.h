@@ -59,7 +59,9 @@ std::optional<PastMatch> lastMatchPlayed(const QString &stateFolder, const QStri
 // The logs of one settings file in the state folder: the running one beside the journal,
 // the one held while the operator decides whether to restore a crashed match, and the
 // kept ones (in "matches/", at most kMostKept of all settings files, the oldest removed
-// first). Every call touches the disk: the program makes them on the writer's thread.
+// first). Every call but the paths touches the disk: while a match is played the program
+// makes them on the writer's thread only, else at start-up, at an answer to the recovery
+// offer (reading the held log) and at the close.
 class MatchLogStore
 {
 public:
@@ -104,7 +106,7 @@ class MatchLogWriter : public QObject
 {
     Q_OBJECT
 public:
-    MatchLogWriter(const MatchLogStore &store, QObject *parent = nullptr);
+    explicit MatchLogWriter(const MatchLogStore &store, QObject *parent = nullptr);
     ~MatchLogWriter() override;
 
     void setReporter(std::function<void(const QString &)> report) { m_report = std::move(report); }

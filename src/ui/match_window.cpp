@@ -127,8 +127,8 @@ MatchWindow::MatchWindow(BoardPublisher *board, ActionTarget *target, QWidget *p
     controls->addStretch();
     controls->addWidget(ButtonSirena);
     auto *layout = new QHBoxLayout(this);
-    layout->addLayout(controls, 3);
-    layout->addWidget(GroupZaznam, 4);
+    layout->addLayout(controls, 1);
+    layout->addWidget(GroupZaznam, 1);
 
     resize(SettingsKeys::ZapasSirka.defaultInteger(), SettingsKeys::ZapasVyska.defaultInteger());
     showHotkeyHints({});

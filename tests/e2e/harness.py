@@ -12,16 +12,19 @@ uses):
 """
 
 import atexit
+import json
 import os
 import re
 import select
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
 import time
 import traceback
+import urllib.request
 
 BIN = os.environ.get("VELORINA_BIN", "")
 # The project's version as this build compiled it in, for the captions.
@@ -253,6 +256,19 @@ class TwoMonitors(XServer):
         else:
             os.environ["DISPLAY"] = self._saved_display
         self.stop()
+
+
+def free_port():
+    """A loopback port no one listens on, for a copy's feed."""
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def feed_state(port):
+    """What the program's feed answers at /api/state, read."""
+    with urllib.request.urlopen("http://127.0.0.1:%d/api/state" % port, timeout=10) as reply:
+        return json.loads(reply.read())
 
 
 def ensure_display():

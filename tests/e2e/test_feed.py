@@ -20,15 +20,8 @@ SETTINGS = "[Prenos]\r\nPin=%s\r\n" % PIN
 HOME_SCORE_TEXT = "document.querySelector('[data-field=\"home.score\"]').textContent"
 
 
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
-
-
-def state(port):
-    with urllib.request.urlopen("http://127.0.0.1:%d/api/state" % port, timeout=10) as reply:
-        return json.loads(reply.read())
+free_port = harness.free_port
+state = harness.feed_state
 
 
 def action(port, **body):
@@ -227,6 +220,10 @@ def test_remote_gives_names_and_penalties():
         given = state(port)["guest"]["timedPenalties"]
         assert [(p["player"], p["length"]) for p in given] == [(9, "05:00.0")], given
         page.wait_for(timed_lines("guest") + " === '9 05:00'", what="the remote to show it")
+        # The state can show the penalty before the page has its answer, which clears the
+        # number: only then is the field the operator's again.
+        page.wait_for("document.getElementById('penalty-player').value === ''",
+                      what="the number to be cleared once taken")
         # A player number out of range is said on the page and sends nothing.
         page.evaluate("document.getElementById('penalty-player').value = '0'")
         page.click('[data-length="02:00"]')
@@ -240,6 +237,21 @@ def test_remote_gives_names_and_penalties():
         harness.wait_until(lambda: not state(port)["guest"]["timedPenalties"], 10,
                            "the remote to end the penalty")
         page.wait_for(timed_lines("guest") + " === ''", what="the remote to drop it")
+        # Any other length is typed; one the program could not take is said and not sent.
+        page.evaluate("document.getElementById('penalty-player').value = '';"
+                      "document.getElementById('penalty-length').value = '1:75'")
+        page.click("#penalty-typed")
+        page.wait_for("document.getElementById('message').textContent === 'Délka MM:SS'",
+                      what="the remote to refuse the typed length")
+        page.evaluate("document.getElementById('penalty-length').value = '1:30.5'")
+        page.click("#penalty-typed")
+        harness.wait_until(lambda: state(port)["guest"]["timedPenalties"], 10,
+                           "the typed penalty")
+        typed = state(port)["guest"]["timedPenalties"]
+        assert [(p["player"], p["length"]) for p in typed] == [(None, "01:30.5")], typed
+        page.wait_for("document.getElementById('penalty-length').value === ''",
+                      what="the typed length to be cleared once taken")
+        assert action(port, action="penalty-end", id=typed[0]["id"])[0] == 200
         # The horn changes nothing in the state: what the program answered is read from the
         # page's own requests.
         page.evaluate("window.answered = []; const send = window.fetch;"

@@ -178,5 +178,70 @@ def test_killed_match_is_restored():
         shutil.rmtree(state, ignore_errors=True)
 
 
+def penalty_text(tenths_left):
+    return "%02d:%02d.%d" % (tenths_left // 600, tenths_left // 10 % 60, tenths_left % 10)
+
+
+def test_killed_match_keeps_its_running_penalties():
+    folder = tempfile.mkdtemp(prefix="velorina-recovery-")
+    state = tempfile.mkdtemp(prefix="velorina-recovery-state-")
+    env = {"XDG_STATE_HOME": state}
+    port = harness.free_port()
+
+    def start(ini=None):
+        app = harness.App(folder=folder, env=env, args=["--port", str(port)], feed=True, ini=ini)
+        harness.wait_until(lambda: harness.feed_state(port), 20, "the feed to answer")
+        return app
+
+    def remaining(team):
+        return [p["remaining"] for p in harness.feed_state(port)[team]["timedPenalties"]]
+
+    try:
+        with start("[Prenos]\r\nPin=161803\r\n") as app, harness.OtherClient():
+            # Two penalties given a second and a half of play apart, the clock running on.
+            harness.key("ctrl+space")
+            harness.wait_until(lambda: tenths(harness.feed_state(port)["clock"]["full"]) >= 10, 10,
+                               "the clock to run")
+            harness.key("ctrl+F6")
+            harness.wait_until(lambda: remaining("home"), 10, "the home penalty")
+            given = harness.feed_state(port)["home"]["timedPenalties"][0]
+            harness.wait_until(lambda: remaining("home")[0] <= "01:58.5", 10, "play to go on")
+            harness.key("ctrl+F9")
+            harness.wait_until(
+                lambda: (lambda j: j and j["running"] and len(j["guest"]["timedPenalties"]) == 1
+                         and j["gameTenths"] >= j["guest"]["timedPenalties"][0]["startedAt"] + 10
+                         and j)(journal(state)), 20, "both penalties running in the journal")
+            app.process.send_signal(signal.SIGKILL)
+            app.process.wait(10)
+        left = journal(state)
+        assert given["id"] == left["home"]["timedPenalties"][0]["id"], (given, left)
+        expected = {team: [penalty_text(p["length"] - (left["gameTenths"] - p["startedAt"]))
+                           for p in left[team]["timedPenalties"]] for team in ("home", "guest")}
+        assert len(expected["home"]) == len(expected["guest"]) == 1, left
+        assert expected["home"][0] < expected["guest"][0] < "02:00.0", expected
+
+        with start() as app:
+            answer_offer(app)
+            harness.wait_until(lambda: harness.feed_state(port)["clock"]["full"] == left["clock"], 20,
+                               "the restored clock")
+            assert {team: remaining(team) for team in expected} == expected, harness.feed_state(port)
+            # They go on with the clock from where they were, and nowhere else.
+            with harness.OtherClient():
+                harness.key("ctrl+space")
+                harness.wait_until(lambda: tenths(harness.feed_state(port)["clock"]["full"])
+                                   >= tenths(left["clock"]) + 10, 10, "the clock to run again")
+                harness.key("ctrl+space")
+                harness.wait_until(lambda: not harness.feed_state(port)["clock"]["running"], 10,
+                                   "the clock to stop")
+            now = harness.feed_state(port)
+            ran = tenths(now["clock"]["full"]) - tenths(left["clock"])
+            for team in expected:
+                assert [tenths(r) for r in remaining(team)] \
+                    == [tenths(r) - ran for r in expected[team]], (team, now, expected)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+        shutil.rmtree(state, ignore_errors=True)
+
+
 if __name__ == "__main__":
-    harness.main([test_killed_match_is_restored])
+    harness.main([test_killed_match_is_restored, test_killed_match_keeps_its_running_penalties])

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void typedScoreIsOneEvent();
     void restoredMatchGoesOnWithItsLog();
     void discardedMatchIsKept();
+    void crashWhileOfferedKeepsBothLogs();
     void closedMatchIsKept();
     void matchWithoutEventsIsNotKept();
 };
@@ -206,6 +207,28 @@ void TestFormMatchLog::discardedMatchIsKept()
     QVERIFY(next.matchLog()->record().events.isEmpty());
     l.play({ BoardAction::HomeScoreUp });
     QCOMPARE(next.matchLog()->record().events.size(), 1);
+}
+
+// The journal offers the newer match and keeps the older aside; so does the log.
+void TestFormMatchLog::crashWhileOfferedKeepsBothLogs()
+{
+    Logged l;
+    l.fixture.create();
+    l.play({ BoardAction::HomeScoreUp, BoardAction::HomeScoreUp });
+    l.crash();
+    l.fixture.create();
+    l.play({ BoardAction::GuestScoreUp });
+    l.crash();
+
+    THlavniForm &third = l.fixture.create();
+    QVERIFY(third.recoveryWindow());
+    const QList<PastMatch> kept = pastMatches(l.journal.folder());
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept[0].events, 2);
+    third.recoveryWindow()->restoreButton()->click();
+    QCOMPARE(third.matchLog()->record().events.size(), 1);
+    QCOMPARE(third.matchLog()->record().events[0].team, Team::Guest);
+    QTRY_COMPARE(l.eventsOnDisk(), 1);
 }
 
 void TestFormMatchLog::closedMatchIsKept()
