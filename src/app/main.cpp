@@ -2,6 +2,7 @@
 #include "board/journal.h"
 #include "clock/error.h"
 #include "clock/time_source.h"
+#include "feed/feed_server.h"
 #include "feed/program_feed.h"
 #include "platform/color_dialog_service.h"
 #include "platform/display_check.h"
@@ -12,6 +13,9 @@
 #include "platform/single_instance.h"
 #include "platform/sound_cues.h"
 #include "platform/version.h"
+#include "record/match_log.h"
+#include "record/match_log_store.h"
+#include "report/report_command.h"
 #include "settings/command_line.h"
 #include "settings/settings_path.h"
 #include "settings/writable_path.h"
@@ -22,6 +26,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <optional>
@@ -56,6 +61,32 @@ private:
     }
 };
 
+// --protokol: the last match's report written, with no window and no display. Fonts for the
+// PDF come with Qt Gui, which the offscreen platform gives without a display.
+int writeReport(int argc, char *argv[], const CommandLine &line)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A script reads standard error for our one line; Qt's own remarks (no runtime folder
+    // under cron) are not for it.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "velorina: %s\n", qPrintable(text));
+    });
+    QGuiApplication app(argc, argv);
+    const QString settingsPath = settingsFilePath(QCoreApplication::applicationFilePath(),
+        line.settingsArguments, userSettingsFolder(), isWritablePath, settingsFileExists);
+    const QString state = journalFolder(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
+    std::optional<MatchRecord> last;
+    if (const std::optional<PastMatch> found = lastMatchPlayed(state, settingsPath))
+        last = readMatchLog(found->path);
+    const ReportCommandResult result = writeLastMatchReport(last, settingsPath, *line.reportFolder);
+    for (const QString &path : result.written)
+        std::printf("%s\n", qPrintable(path));
+    if (!result.error.isEmpty())
+        std::fprintf(stderr, "velorina: %s\n", qPrintable(result.error));
+    return result.status;
+}
+
 // Help and version need no window; the rest of the command line is read once Qt has taken
 // its own options out of it.
 std::optional<int> answerWithoutWindow(int argc, char *argv[])
@@ -70,6 +101,15 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[])
         std::printf("Velorina %s\n", qPrintable(compiledVersion()));
     if (early.help || early.version)
         return 0;
+    if (early.reportFolder)
+        return writeReport(argc, argv, early);
+    // A script that forgot the folder is told so, rather than given a window.
+    for (const QString &error : early.errors) {
+        if (error.startsWith(QLatin1String("--protokol:"))) {
+            std::fprintf(stderr, "velorina: %s\n", qPrintable(error));
+            return ExitStatus::NoReport;
+        }
+    }
     if (const QString problem = displayProblem(argc, argv); !problem.isEmpty()) {
         std::fprintf(stderr, "velorina: %s\n", qPrintable(problem));
         return ExitStatus::NoDisplay;
@@ -159,6 +199,11 @@ int main(int argc, char *argv[])
 
     // The feed for browsers, streaming programs and the phone remote; its line in the menu.
     const ProgramFeed feed(window.CestaINI, journal.folder(), commandLine, services.board, &window);
+    if (FeedServer *server = feed.server())
+        server->routes().setMatchRecord([&window] {
+            const MatchLog *log = window.matchLog();
+            return log ? log->record() : MatchRecord {};
+        });
     if (!feed.menuText().isEmpty())
         boards.setMenuNotes({ feed.menuText() });
     for (const QString &problem : feed.problems())

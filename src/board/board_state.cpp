@@ -14,6 +14,19 @@ bool BoardState::sameContent(const BoardState &other) const
         && panelHidden == other.panelHidden;
 }
 
+QString timeKindName(TimeKind kind)
+{
+    switch (kind) {
+    case TimeKind::Timeout:
+        return QStringLiteral("Timeout");
+    case TimeKind::Game:
+        return QStringLiteral("Hra");
+    case TimeKind::Break:
+        return QStringLiteral("Přestávka");
+    }
+    return {};
+}
+
 QString teamNameProblem(const QString &name)
 {
     const QList<uint> characters = name.toUcs4();

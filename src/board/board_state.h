@@ -8,6 +8,8 @@
 
 // The kind of time, numbered as the kind selector's items.
 enum class TimeKind { Timeout = 0, Game = 1, Break = 2 };
+// The kind's name as the kind selector lists it: "Timeout", "Hra", "Přestávka".
+QString timeKindName(TimeKind kind);
 
 struct BoardSide
 {

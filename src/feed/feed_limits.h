@@ -42,6 +42,13 @@ struct FeedLimits
 
     // Live messages for changes other than a new tenth leave at most one in this time.
     int spacingMs = 90;
+
+    // The match log's answer holds the newest events that fit; the report page lists at
+    // most this many goals, penalties and timeouts each, and is made again at most once in
+    // this time while the match goes on, so that asking for it costs a copy.
+    static constexpr qsizetype kLogBytes = 64 * 1024;
+    static constexpr int kReportLines = 100;
+    static constexpr qint64 kReportMs = 1'000;
 };
 
 // The share key of a client address: an IPv4 address as itself (also when it comes mapped

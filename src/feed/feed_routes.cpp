@@ -3,8 +3,12 @@
 #include "board/actions.h"
 #include "board/board_state.h"
 #include "feed/action_request.h"
+#include "feed/feed_limits.h"
+#include "feed/log_json.h"
 #include "feed/request_head.h"
 #include "feed/state_json.h"
+#include "report/match_summary.h"
+#include "report/report_html.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -36,7 +40,8 @@ FeedRoutes::FeedRoutes(
     BoardPublisher *board, ActionTarget *actions, const QString &pin, PinGuard::Clock clock)
     : m_board(board)
     , m_actions(actions)
-    , m_pins(pin, std::move(clock))
+    , m_pins(pin, clock)
+    , m_clock(std::move(clock))
 { }
 
 QByteArray FeedRoutes::reason(int status)
@@ -138,6 +143,8 @@ FeedRoutes::Answer FeedRoutes::answer(
         { "/overlay", "GET" },
         { "/board", "GET" },
         { "/remote", "GET" },
+        { "/api/log", "GET" },
+        { "/report", "GET" },
     };
     const Route *route = nullptr;
     for (const Route &candidate : routes) {
@@ -160,6 +167,10 @@ FeedRoutes::Answer FeedRoutes::answer(
     }
     if (head.path == "/api/live")
         return error(426, "WebSocket only");
+    if (head.path == "/api/log")
+        return log();
+    if (head.path == "/report")
+        return report();
     if (!get) {
         // Only a JSON body is taken: a page of another site cannot send one without the
         // browser asking first, and that question (OPTIONS) is refused.
@@ -168,6 +179,47 @@ FeedRoutes::Answer FeedRoutes::answer(
         return head.path == "/api/pair" ? pair(body, address) : runAction(body, address);
     }
     return page(QString::fromLatin1(head.path.mid(1)) + QStringLiteral(".html"));
+}
+
+FeedRoutes::Answer FeedRoutes::log()
+{
+    if (!m_record)
+        return error(404, "no match record");
+    const MatchRecord record = m_record();
+    // Equal records share their events mostly, so the comparison is cheap when nothing new
+    // has happened.
+    if (m_logBody.isEmpty() || !(record == m_logOf)) {
+        m_logBody = logJson(record, FeedLimits::kLogBytes);
+        m_logOf = record;
+    }
+    Answer result;
+    result.contentType = kJson;
+    result.body = m_logBody;
+    return result;
+}
+
+FeedRoutes::Answer FeedRoutes::report()
+{
+    if (!m_record)
+        return error(404, "no match record");
+    const qint64 now = m_clock();
+    if (m_reportBody.isEmpty() || now - m_reportMadeAt >= FeedLimits::kReportMs) {
+        MatchRecord record = m_record();
+        if (m_reportBody.isEmpty() || !(record == m_reportOf)) {
+            QFile css(QStringLiteral(":/web/report.css"));
+            if (!css.open(QIODevice::ReadOnly))
+                return error(404, "not found");
+            m_reportBody = reportHtml(summarize(record), css.readAll(), FeedLimits::kReportLines);
+            m_reportOf = std::move(record);
+            m_reportMadeAt = now;
+        }
+    }
+    Answer result;
+    result.contentType = QByteArrayLiteral("text/html; charset=utf-8");
+    result.body = m_reportBody;
+    // Names come from the network: even if one got past the escaping, it could run nothing.
+    result.headers = "Content-Security-Policy: default-src 'none'; style-src 'unsafe-inline'\r\n";
+    return result;
 }
 
 std::optional<FeedRoutes::Answer> FeedRoutes::judgePin(const QString &pin, const QString &address)

@@ -2,11 +2,13 @@
 
 #include "feed/pin_guard.h"
 #include "feed/remote_sessions.h"
+#include "record/match_record.h"
 
 #include <QByteArray>
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class ActionTarget;
@@ -30,6 +32,10 @@ public:
 
     FeedRoutes(
         BoardPublisher *board, ActionTarget *actions, const QString &pin, PinGuard::Clock clock);
+
+    // The running match's record, for /api/log and /report; without it both are 404.
+    using RecordSource = std::function<MatchRecord()>;
+    void setMatchRecord(RecordSource source) { m_record = std::move(source); }
 
     // The names a request's Host may carry (lower case, without a port): this machine as the
     // feed is reached.
@@ -55,10 +61,23 @@ private:
     Answer pair(const QByteArray &body, const QString &address);
     std::optional<Answer> judgePin(const QString &pin, const QString &address);
     Answer page(const QString &name) const;
+    Answer log();
+    Answer report();
 
     BoardPublisher *m_board;
     ActionTarget *m_actions;
     PinGuard m_pins;
     RemoteSessions m_sessions;
     QSet<QString> m_hosts;
+    PinGuard::Clock m_clock;
+
+    // The answers made from the record, kept until it changes: a client asking again and
+    // again costs a copy, never a new rendering. The page is made again at most once in
+    // kReportMs, however fast the record changes.
+    RecordSource m_record;
+    MatchRecord m_logOf;
+    QByteArray m_logBody;
+    MatchRecord m_reportOf;
+    QByteArray m_reportBody;
+    qint64 m_reportMadeAt = 0;
 };

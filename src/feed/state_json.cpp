@@ -2,9 +2,7 @@
 
 #include "board/board_state.h"
 
-namespace {
-
-const char *kindName(TimeKind kind)
+const char *timeKindKey(TimeKind kind)
 {
     switch (kind) {
     case TimeKind::Timeout:
@@ -16,6 +14,8 @@ const char *kindName(TimeKind kind)
     }
     return "game";
 }
+
+namespace {
 
 QByteArray colorText(quint32 rgb)
 {
@@ -84,7 +84,7 @@ QByteArray stateJson(const BoardState &state)
     out += ",\"full\":" + jsonString(state.clockFull);
     out += ",\"running\":" + boolText(state.running);
     out += ",\"countdown\":" + boolText(state.countdown);
-    out += ",\"kind\":\"" + QByteArray(kindName(state.kind)) + '"';
+    out += ",\"kind\":\"" + QByteArray(timeKindKey(state.kind)) + '"';
     out += ",\"stop\":" + jsonString(state.stopText) + '}';
     out += ",\"colors\":{\"period\":" + colorText(state.periodColor);
     out += ",\"digits\":" + colorText(state.digitsColor);

@@ -29,7 +29,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
             result.feedLan = true;
         } else if (argument == QLatin1String("--bez-prenosu")) {
             result.feedOff = true;
-        } else if (argument == QLatin1String("--tabule") || argument == QLatin1String("--port")) {
+        } else if (argument == QLatin1String("--tabule") || argument == QLatin1String("--port")
+            || argument == QLatin1String("--protokol")) {
             if (i + 1 >= arguments.size()) {
                 result.errors.append(QStringLiteral("%1: chybí hodnota").arg(argument));
                 break;
@@ -37,6 +38,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
             const QString value = arguments.at(++i);
             if (argument == QLatin1String("--tabule")) {
                 result.boardScreen = value;
+                continue;
+            }
+            if (argument == QLatin1String("--protokol")) {
+                result.reportFolder = value;
                 continue;
             }
             bool ok = false;
@@ -65,13 +70,16 @@ QString helpText()
         "  --port N           přenos na portu N (1 až 65535)\n"
         "  --lan              přenos pro místní síť (0.0.0.0), ne jen pro tento počítač\n"
         "  --bez-prenosu      bez přenosu\n"
+        "  --protokol SLOŽKA  zapíše protokol posledního zápasu hraného s tímto souborem\n"
+        "                     nastavení (CSV a PDF) do složky a skončí, bez okna\n"
         "  --                 konec voleb: co následuje, je soubor nastavení\n"
         "  -h, --help         vypíše tuto nápovědu\n"
         "  --version          vypíše verzi programu\n"
         "\n"
         "Se stejným souborem nastavení běží jen jedna kopie: další spuštění přenese\n"
         "okno běžící kopie do popředí a skončí s kódem 3. Bez displeje program skončí\n"
-        "s kódem 1.\n");
+        "s kódem 1. S --protokol skončí s kódem 0, když protokol zapsal, a s kódem 1,\n"
+        "když se žádný zápas nehrál nebo do složky nelze zapisovat.\n");
 }
 
 qsizetype boardScreenIndex(const QString &choice, const QStringList &screenNames)

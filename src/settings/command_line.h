@@ -14,6 +14,8 @@ struct CommandLine
     std::optional<int> feedPort; // --port N
     bool feedLan = false; // --lan: serve the local network, not loopback only
     bool feedOff = false; // --bez-prenosu
+    // --protokol FOLDER: the last match's report written there, and no window
+    std::optional<QString> reportFolder;
     bool help = false; // -h, --help: the usage on standard output, and nothing else
     bool version = false; // --version: the version on standard output, and nothing else
     QStringList errors; // one line for each option that could not be read
@@ -31,6 +33,7 @@ QString helpText();
 namespace ExitStatus {
 enum : int {
     NoDisplay = 1, // no display to open the window on
+    NoReport = 1, // --protokol: no match played with the settings file, or the folder refused
     AlreadyRunning = 3, // another copy has the same settings file; its window was brought up
 };
 }

@@ -74,7 +74,7 @@ inline constexpr SettingsKey PrenosPin { kPrenos, "Pin"_L1, ""_L1 };
 inline constexpr QLatin1StringView kZapas = "Zapas"_L1;
 inline constexpr SettingsKey ZapasPoziceX { kZapas, "OknoPoziceX"_L1, "30"_L1 };
 inline constexpr SettingsKey ZapasPoziceY { kZapas, "OknoPoziceY"_L1, "430"_L1 };
-inline constexpr SettingsKey ZapasSirka { kZapas, "OknoSirka"_L1, "480"_L1 };
+inline constexpr SettingsKey ZapasSirka { kZapas, "OknoSirka"_L1, "960"_L1 };
 inline constexpr SettingsKey ZapasVyska { kZapas, "OknoVyska"_L1, "420"_L1 };
 
 // The system-wide shortcuts, in the order of their ids; Ctrl raises a counter and Ctrl+Alt

@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/problem_notice.h"
 #include "platform/process_setup.h"
+#include "record/match_log.h"
 #include "ui/match_window.h"
 #include "ui/widgets/color_dialog.h"
 #include "ui/widgets/image.h"
@@ -47,6 +48,10 @@ THlavniForm::THlavniForm(const Services &services, const Environment &environmen
     publishDesignState();
     connectHandlers();
     connectBoard();
+    // The log takes nothing before it begins, once the settings are in.
+    m_log = new MatchLog(this);
+    m_log->follow(m_board);
+    followScoreTyping();
     FormCreate();
     startJournal();
 }
@@ -199,6 +204,8 @@ void THlavniForm::closeEvent(QCloseEvent *event)
 {
     // A session that ends takes the window with it without the question.
     if (m_sessionEnding || FormCloseQuery()) {
+        if (!m_sessionEnding)
+            offerReport();
         closeJournal();
         event->accept();
     } else {

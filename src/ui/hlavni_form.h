@@ -25,8 +25,11 @@ class ColorDialog;
 class GroupBox;
 class Image;
 class Label;
+class MatchLog;
+class MatchLogWriter;
 class MatchWindow;
 class Panel;
+class ReportPanel;
 class Placement;
 class QAction;
 class QComboBox;
@@ -240,11 +243,16 @@ public:
     MatchWindow *matchWindow() const { return m_match.get(); }
     QAction *matchWindowEntry() const { return m_matchEntry; }
     void showMatchWindow();
+    // The match window's exports, and the report offered at closing (hlavni_form_report.cpp).
+    ReportPanel *reportPanel() const { return m_report; }
 
     // --- The match journal (hlavni_form_journal.cpp) ------------------------------------
     JournalKeeper *journalKeeper() const { return m_journalKeeper; }
     RecoveryWindow *recoveryWindow() const { return m_recovery; }
     void restoreMatch(const JournalEntry &entry);
+    // The running match's log, there from construction on (kept on disk only with a
+    // journal): the feed and the match window read it.
+    MatchLog *matchLog() const { return m_log; }
 
     const Services &services() const { return m_services; }
     const Environment &environment() const { return m_environment; }
@@ -274,18 +282,27 @@ private:
     void startJournal();
     void showRecovery();
     void closeJournal();
+    // The log of the restored match goes on where it stopped.
+    void resumeLog(bool logHeld);
+    void followScoreTyping();
+    static constexpr int kTypingPauseMs = 2000;
     // Plays the cue for penalties that have run out and takes them off once they have shown
     // 00:00 for a moment.
     void watchPenalties();
+    void addReportPanel();
+    void offerReport();
 
     Services m_services;
     Environment m_environment;
     BoardPublisher *m_board = nullptr;
     JournalKeeper *m_journalKeeper = nullptr;
     RecoveryWindow *m_recovery = nullptr;
+    MatchLog *m_log = nullptr;
+    MatchLogWriter *m_logWriter = nullptr;
     PenaltyWatch m_penaltyWatch;
     std::unique_ptr<MatchWindow> m_match;
     QAction *m_matchEntry = nullptr;
+    ReportPanel *m_report = nullptr;
     QTimer *m_penaltyLeave = nullptr;
     QString m_applicationTitle;
     bool m_sessionEnding = false;

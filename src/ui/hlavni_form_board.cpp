@@ -1,4 +1,5 @@
 #include "board/board_state.h"
+#include "record/match_log.h"
 #include "ui/hlavni_form.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/label.h"
@@ -78,4 +79,5 @@ void THlavniForm::runAction(BoardAction action)
         SpinEditCastUtkani->stepUp();
     else if (action == BoardAction::PeriodDown)
         SpinEditCastUtkani->stepDown();
+    m_log->catchUp();
 }

@@ -1,5 +1,6 @@
 #include "platform/hotkeys.h"
 #include "settings/ini_file.h"
+#include "record/match_log.h"
 #include "ui/hlavni_form.h"
 #include "ui/hotkey_table.h"
 #include "ui/match_window.h"
@@ -149,4 +150,7 @@ void THlavniForm::WMHotKey(int id)
         break;
     }
     }
+    // Hotkeys that arrive together are handled in one go, with no turn of the event loop
+    // between them: each is a change of its own in the log all the same.
+    m_log->catchUp();
 }

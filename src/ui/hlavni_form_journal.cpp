@@ -1,4 +1,6 @@
 #include "board/journal_keeper.h"
+#include "record/match_log.h"
+#include "record/match_log_store.h"
 #include "ui/hlavni_form.h"
 #include "ui/recovery_window.h"
 #include "ui/widgets/check_box.h"
@@ -6,14 +8,39 @@
 #include "ui/widgets/time_edit.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTimer>
+
+// A typed score passes through texts on its way ("1" before "12", "-5" before the field
+// clamps it): the log holds that team's score until the operator stops typing (a pause, or
+// Return or leaving the field, once the clamp that may come with it is done).
+void THlavniForm::followScoreTyping()
+{
+    for (const auto &[field, team] : { std::pair { SpinEditSkoreDomaci, Team::Home },
+             std::pair { SpinEditSkoreHoste, Team::Guest } }) {
+        auto *release = new QTimer(this);
+        release->setSingleShot(true);
+        connect(release, &QTimer::timeout, this,
+            [this, team = team] { m_log->holdScore(team, false); });
+        connect(field->lineEdit(), &QLineEdit::textEdited, this, [this, release, team = team] {
+            m_log->holdScore(team, true);
+            release->start(kTypingPauseMs);
+        });
+        connect(field->lineEdit(), &QLineEdit::editingFinished, release, [release] {
+            if (release->isActive())
+                release->start(0);
+        });
+    }
+}
 
 // Without a journal (the tests' windows) none of this runs and nothing is written.
 void THlavniForm::startJournal()
 {
     MatchJournal *journal = m_services.journal;
-    if (!journal)
+    if (!journal) {
+        m_log->begin(m_board->state());
         return;
+    }
     journal->setSettingsFile(CestaINI);
     m_journalKeeper = new JournalKeeper(
         m_board, journal,
@@ -26,6 +53,19 @@ void THlavniForm::startJournal()
     m_journalKeeper->setReporter([this](const QString &problem) { reportProblem(problem); });
 
     std::optional<MatchJournal::Offer> offer = journal->takeOffer();
+    const MatchLogStore logs(journal->folder(), CestaINI);
+    // The log of a match offered for restore waits beside the new one, as the journal's does;
+    // without an offer, whatever an earlier run left is kept with the matches played.
+    bool logHeld = true;
+    if (offer)
+        logHeld = logs.holdRunning();
+    else
+        logs.keepLeftovers();
+    m_logWriter = new MatchLogWriter(logs, this);
+    m_logWriter->setReporter([this](const QString &problem) { reportProblem(problem); });
+    if (logHeld)
+        m_logWriter->follow(m_log);
+    m_log->begin(m_board->state());
     if (!offer) {
         m_journalKeeper->start();
         return;
@@ -37,8 +77,12 @@ void THlavniForm::startJournal()
     if (held)
         m_journalKeeper->start();
     m_recovery = new RecoveryWindow(found, offer->olderAside, this);
-    connect(m_recovery, &RecoveryWindow::restoreChosen, this, [this, journal, found, held] {
+    connect(m_recovery, &RecoveryWindow::restoreChosen, this, [this, journal, found, held, logHeld] {
+        // What the board does to come back is no event; the old log goes on from it.
+        m_log->catchUp();
+        m_log->follow(nullptr);
         restoreMatch(found);
+        resumeLog(logHeld);
         if (!m_journalKeeper->keeping())
             m_journalKeeper->start();
         // The held match goes once the journal holds it, however many tries that takes.
@@ -51,12 +95,43 @@ void THlavniForm::startJournal()
         }
         m_journalKeeper->writeNow();
     });
-    connect(m_recovery, &RecoveryWindow::discardChosen, this, [this, journal, held] {
+    connect(m_recovery, &RecoveryWindow::discardChosen, this, [this, journal, held, logHeld] {
         if (held)
             journal->dropHeld();
         else
             m_journalKeeper->discardAndStart();
+        // The discarded match's log is kept all the same: the officials may still want it.
+        if (logHeld) {
+            m_logWriter->enqueue([](const MatchLogStore &store) { store.keep(store.heldPath()); });
+        } else {
+            m_logWriter->enqueue(
+                [](const MatchLogStore &store) { store.keep(store.runningPath()); });
+            m_logWriter->follow(m_log);
+            m_log->begin(m_board->state());
+        }
     });
+}
+
+void THlavniForm::resumeLog(bool logHeld)
+{
+    const MatchLogStore &store = m_logWriter->store();
+    // Read here, once, a file the writer does not touch: the held log, or the crashed one
+    // that could not be moved aside (nothing was written over it since).
+    const std::optional<MatchRecord> old
+        = readMatchLog(logHeld ? store.heldPath() : store.runningPath());
+    if (logHeld) {
+        // What was played while the offer was open is kept as a match of its own.
+        m_logWriter->enqueue([](const MatchLogStore &s) { s.keep(s.runningPath()); });
+    } else {
+        m_logWriter->follow(m_log);
+    }
+    if (old)
+        m_log->resume(*old, m_board->state());
+    else
+        m_log->begin(m_board->state());
+    if (logHeld)
+        m_logWriter->enqueue([](const MatchLogStore &s) { s.dropHeld(); });
+    m_log->follow(m_board);
 }
 
 void THlavniForm::showRecovery()
@@ -77,6 +152,13 @@ void THlavniForm::closeJournal()
         disconnect(m_recovery, nullptr, this, nullptr);
     if (m_journalKeeper)
         m_journalKeeper->close();
+    // The match is kept with the matches played; an offer left open keeps its log held.
+    if (m_logWriter) {
+        m_log->catchUp();
+        m_logWriter->stop();
+        const MatchLogStore &store = m_logWriter->store();
+        store.keep(store.runningPath());
+    }
 }
 
 // Everything goes through the fields, so that the display, the cues and the board follow as

@@ -1,5 +1,6 @@
 #include "board/board_state.h"
 #include "platform/sound_cues.h"
+#include "record/match_log.h"
 #include "ui/hlavni_form.h"
 #include "ui/match_window.h"
 
@@ -20,6 +21,8 @@ QString THlavniForm::runMatchAction(const MatchAction &action)
         return refused;
     m_board->publish(next);
     watchPenalties();
+    // Actions that come in a burst (a remote's, or hotkeys) are each an event of their own.
+    m_log->catchUp();
     return {};
 }
 

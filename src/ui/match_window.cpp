@@ -6,6 +6,7 @@
 #include "settings/ini_file.h"
 #include "settings/settings_keys.h"
 #include "ui/hotkey_table.h"
+#include "ui/match_log_view.h"
 #include "ui/screen_fit.h"
 
 #include <QFormLayout>
@@ -112,13 +113,22 @@ MatchWindow::MatchWindow(BoardPublisher *board, ActionTarget *target, QWidget *p
     connect(ButtonSirena, &QPushButton::clicked, this,
         [this] { m_target->runMatchAction(HornAction {}); });
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(names);
-    layout->addWidget(entry);
-    layout->addWidget(running);
-    layout->addWidget(LabelZprava);
-    layout->addStretch();
-    layout->addWidget(ButtonSirena);
+    GroupZaznam = new QGroupBox(QStringLiteral("Průběh zápasu"));
+    auto *record = new QVBoxLayout(GroupZaznam);
+    ListZaznam = new MatchLogView;
+    record->addWidget(ListZaznam);
+
+    // The log beside the controls, so that it does not make the window taller.
+    auto *controls = new QVBoxLayout;
+    controls->addWidget(names);
+    controls->addWidget(entry);
+    controls->addWidget(running);
+    controls->addWidget(LabelZprava);
+    controls->addStretch();
+    controls->addWidget(ButtonSirena);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(controls, 1);
+    layout->addWidget(GroupZaznam, 1);
 
     resize(SettingsKeys::ZapasSirka.defaultInteger(), SettingsKeys::ZapasVyska.defaultInteger());
     showHotkeyHints({});
@@ -132,6 +142,11 @@ MatchWindow::~MatchWindow()
     // editingFinished must not reach a window that is no longer one.
     EditJmenoDomaci->disconnect(this);
     EditJmenoHoste->disconnect(this);
+}
+
+void MatchWindow::showLog(const MatchLog *log)
+{
+    ListZaznam->follow(log);
 }
 
 void MatchWindow::showWithoutFocus()
@@ -316,4 +331,10 @@ void MatchWindow::follow(const BoardState &state)
     }
     for (qsizetype i = 0; i < shown.size(); ++i)
         m_rows[i].text->setText(rowText(shown[i].team, shown[i].penalty, state.gameTenths));
+}
+
+void MatchWindow::addSection(QWidget *section)
+{
+    // Below the log it belongs to, which gives up the room.
+    GroupZaznam->layout()->addWidget(section);
 }

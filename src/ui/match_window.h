@@ -9,6 +9,9 @@ class ActionTarget;
 class BoardPublisher;
 struct BoardState;
 class IniFile;
+class MatchLog;
+class MatchLogView;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,6 +40,9 @@ public:
     void readPlace(const IniFile &ini);
     void writePlace(IniFile &ini) const;
 
+    // A part kept by another class (the report's exports), put below the log.
+    void addSection(QWidget *section);
+
     // The combinations that reach the horn and the two penalties, for the hints.
     void showHotkeyHints(const QMap<int, QKeyCombination> &pressed);
 
@@ -54,6 +60,10 @@ public:
     QPushButton *ButtonSirena = nullptr;
     QLabel *LabelZprava = nullptr; // why the last entry was refused, empty when it was not
     QLabel *LabelZadnyTrest = nullptr;
+    // The match's log, newest first, in a group of its own that has room below the list.
+    QGroupBox *GroupZaznam = nullptr;
+    MatchLogView *ListZaznam = nullptr;
+    void showLog(const MatchLog *log);
 
     // One row per running penalty, in the order of the board: home first.
     struct PenaltyRow

@@ -8,19 +8,6 @@
 
 namespace {
 
-QString kindName(TimeKind kind)
-{
-    switch (kind) {
-    case TimeKind::Timeout:
-        return QStringLiteral("Timeout");
-    case TimeKind::Game:
-        return QStringLiteral("Hra");
-    case TimeKind::Break:
-        return QStringLiteral("Přestávka");
-    }
-    return {};
-}
-
 QString summaryOf(const JournalEntry &found, const QString &olderAside)
 {
     const BoardState &b = found.board;
@@ -39,7 +26,7 @@ QString summaryOf(const JournalEntry &found, const QString &olderAside)
         .arg(b.home.score)
         .arg(b.guest.score)
         .arg(b.period)
-        .arg(kindName(TimeKind(found.currentKind)), b.clockFull, older);
+        .arg(timeKindName(TimeKind(found.currentKind)), b.clockFull, older);
 }
 
 } // namespace

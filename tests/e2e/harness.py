@@ -451,6 +451,21 @@ def is_main_window(caption, transient):
     return bool(caption) and transient is None and bool(main_caption().match(caption))
 
 
+# Closing after a played match offers its report in a question of this caption.
+REPORT_OFFER = r"^Velorina .* - dotaz$"
+
+
+def decline_report_and_end(app, timeout=20.0):
+    """After Ano to the close question: says Ne to the report a played match is offered,
+    if it is, and waits for the program to end."""
+    offer = wait_until(lambda: windows_named(REPORT_OFFER) or not app.running(), timeout,
+                       "the report offered or the program ended")
+    if isinstance(offer, list):
+        xdotool("windowactivate", "--sync", offer[0])
+        key("alt+n")  # Ne
+    wait_until(lambda: not app.running(), timeout, "the program to end")
+
+
 class App:
     """A running copy of the program in a folder of its own.
 

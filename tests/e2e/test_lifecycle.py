@@ -77,7 +77,7 @@ def test_no_keeps_the_clock_running_and_yes_closes():
         box = harness.wait_window_named(QUESTION)
         harness.xdotool("windowactivate", "--sync", box)
         harness.key("alt+a")  # Ano
-        harness.wait_until(lambda: not app.running(), 10, "the program to end")
+        harness.decline_report_and_end(app)
 
 
 if __name__ == "__main__":

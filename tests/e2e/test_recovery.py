@@ -95,7 +95,7 @@ def close_with_yes(app):
     box = harness.wait_window_named(QUESTION)
     harness.xdotool("windowactivate", "--sync", box)
     harness.key("alt+a")  # Ano
-    harness.wait_until(lambda: not app.running(), 20, "the program to end")
+    harness.decline_report_and_end(app)
 
 
 def tenths(text):

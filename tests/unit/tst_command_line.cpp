@@ -142,6 +142,44 @@ private Q_SLOTS:
                 qPrintable(error));
     }
 
+    void reportFolder_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<std::optional<QString>>("folder");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QStringList>("errors");
+        const std::optional<QString> none;
+        QTest::newRow("folder alone")
+            << QStringList { "--protokol", "/tmp/protokoly" }
+            << std::optional<QString>("/tmp/protokoly") << QStringList() << QStringList();
+        QTest::newRow("folder then the settings file")
+            << QStringList { "--protokol", "out", "hala.ini" } << std::optional<QString>("out")
+            << QStringList { "hala.ini" } << QStringList();
+        QTest::newRow("settings file then the folder")
+            << QStringList { "hala.ini", "--protokol", "out" } << std::optional<QString>("out")
+            << QStringList { "hala.ini" } << QStringList();
+        QTest::newRow("a folder named like an option")
+            << QStringList { "--protokol", "--lan" } << std::optional<QString>("--lan")
+            << QStringList() << QStringList();
+        QTest::newRow("no folder")
+            << QStringList { "hala.ini", "--protokol" } << none << QStringList { "hala.ini" }
+            << QStringList { "--protokol: chybí hodnota" };
+        QTest::newRow("after -- it is a settings file")
+            << QStringList { "--", "--protokol" } << none << QStringList { "--protokol" }
+            << QStringList();
+    }
+    void reportFolder()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(std::optional<QString>, folder);
+        QFETCH(QStringList, settings);
+        QFETCH(QStringList, errors);
+        const CommandLine line = parseCommandLine(arguments);
+        QCOMPARE(line.reportFolder, folder);
+        QCOMPARE(line.settingsArguments, settings);
+        QCOMPARE(line.errors, errors);
+    }
+
     // The help names every option the program reads, and nothing it does not read.
     void helpListsTheOptions()
     {
@@ -152,8 +190,8 @@ private Q_SLOTS:
         for (const QRegularExpressionMatch &match : option.globalMatch(help))
             listed.append(match.captured(1));
         listed.removeDuplicates();
-        const QStringList expected { "--tabule", "--port", "--lan", "--bez-prenosu", "-h", "--help",
-            "--version" };
+        const QStringList expected { "--tabule", "--port", "--lan", "--bez-prenosu", "--protokol",
+            "-h", "--help", "--version" };
         for (const QString &name : expected)
             QVERIFY2(listed.contains(name), qPrintable(name));
         for (const QString &name : std::as_const(listed)) {

@@ -95,11 +95,18 @@ void TestFormLifecycle::closeQuestion()
     fixture.messages.answers.enqueue(answer);
     QCOMPARE(form.close(), closes);
 
-    QCOMPARE(fixture.messages.shown.size(), 1);
+    // Closing after a played match offers its report next (the scripted answer: No).
+    QCOMPARE(fixture.messages.shown.size(), closes ? 2 : 1);
     const auto &box = fixture.messages.shown.first();
     QCOMPARE(box.text, QStringLiteral("Chcete opravdu aplikaci ukončit?"));
     QCOMPARE(box.caption, QStringLiteral("Velorina " VELORINA_VERSION " - ukončení aplikace"));
     QCOMPARE(box.flags, 0x0134u);
+    if (closes) {
+        QVERIFY(fixture.messages.shown[1].text.startsWith(
+            QStringLiteral("Uložit protokol zápasu (CSV a PDF) do složky")));
+        QCOMPARE(fixture.messages.shown[1].caption,
+            QStringLiteral("Velorina " VELORINA_VERSION " - dotaz"));
+    }
 
     QCOMPARE(form.isVisible(), !closes);
     QCOMPARE(form.Timer1->isActive(), !closes);

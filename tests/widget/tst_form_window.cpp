@@ -67,7 +67,8 @@ private Q_SLOTS:
         QVERIFY(form.isVisible());
         QVERIFY(form.Timer1->isActive());
         QVERIFY(form.close());
-        QCOMPARE(fixture.messages.shown.size(), 2);
+        // The question, then the played match's report offered.
+        QCOMPARE(fixture.messages.shown.size(), 3);
         QCOMPARE(
             fixture.messages.shown[1].text, QStringLiteral("Chcete opravdu aplikaci ukončit?"));
         QVERIFY(!form.Timer1->isActive());

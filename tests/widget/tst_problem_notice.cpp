@@ -267,10 +267,17 @@ void TestProblemNotice::journalFailureReachesTheOperator()
     THlavniForm &form = fixture.create();
     QVERIFY(fixture.problems.reported.isEmpty());
     form.runAction(BoardAction::HomeScoreUp);
-    QTRY_COMPARE(fixture.problems.reported.size(), 1);
-    QVERIFY2(fixture.problems.reported.first().startsWith(
-                 QStringLiteral("průběh zápasu nelze zapisovat do ")),
-        qPrintable(fixture.problems.reported.first()));
+    // Once each: the journal, and the match's log beside it.
+    QTRY_COMPARE(fixture.problems.reported.size(), 2);
+    QStringList reported = fixture.problems.reported;
+    reported.sort();
+    QVERIFY2(reported[0].startsWith(QStringLiteral("průběh zápasu nelze zapisovat do ")),
+        qPrintable(reported[0]));
+    QVERIFY2(reported[1].startsWith(QStringLiteral("záznam zápasu nelze zapisovat do ")),
+        qPrintable(reported[1]));
+    form.runAction(BoardAction::HomeScoreUp);
+    QTest::qWait(200);
+    QCOMPARE(fixture.problems.reported.size(), 2);
 }
 
 QTEST_MAIN(TestProblemNotice)
