@@ -390,9 +390,10 @@ void TestMatchLogStore::writerRetriesAFailedWrite()
     QSignalSpy written(&w.writer, &MatchLogWriter::written);
     w.goal(Team::Guest);
     w.goal(Team::Guest);
-    QTRY_COMPARE(written.size(), 2);
-    QVERIFY(!written[0][0].toBool());
-    QVERIFY(!written[1][0].toBool());
+    // Both fail, and so does any try while the folder stands there.
+    QTRY_VERIFY(written.size() >= 2);
+    for (const QList<QVariant> &outcome : std::as_const(written))
+        QVERIFY(!outcome[0].toBool());
     QCOMPARE(w.reports.size(), 1);
     QVERIFY(w.reports[0].contains(w.store.runningPath()));
     QVERIFY(QDir(w.store.runningPath()).removeRecursively());

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void matchWindowListsTheLogNewestFirst();
     void typedScoreIsOneEvent();
+    void penaltyEndsOnItsLastTenth();
     void restoredMatchGoesOnWithItsLog();
     void discardedMatchIsKept();
     void crashWhileOfferedKeepsBothLogs();
@@ -153,6 +154,31 @@ void TestFormMatchLog::typedScoreIsOneEvent()
     QVERIFY(events[1].correction);
     QTest::qWait(100);
     QCOMPARE(events.size(), 2);
+}
+
+// The tick that shows its last tenth ends it; the 00:00 shown after and its leaving are not
+// events of their own.
+void TestFormMatchLog::penaltyEndsOnItsLastTenth()
+{
+    FormFixture fixture;
+    THlavniForm &form = createClockForm(fixture);
+    const QList<MatchEvent> &events = form.matchLog()->record().events;
+    QCOMPARE(form.runMatchAction(PenaltyAction { Team::Home, 9, 10 }), QString());
+    form.runAction(BoardAction::StartStop);
+    for (const qint64 ms : { 500, 990, 1000, 1100, 5000 }) {
+        tickAt(fixture, ms);
+        QTest::qWait(1);
+    }
+    QVERIFY(form.board()->state().homeTeam.timedPenalties.isEmpty());
+    form.runAction(BoardAction::StartStop);
+    QCOMPARE(events.size(), 4);
+    QCOMPARE(events[0].kind, EventKind::PenaltyStarted);
+    QCOMPARE(events[1].kind, EventKind::ClockStarted);
+    QCOMPARE(events[2].kind, EventKind::PenaltyEnded);
+    QCOMPARE(events[2].clock, QStringLiteral("00:01.0"));
+    QCOMPARE(events[2].gameTenths, 10);
+    QCOMPARE(std::pair(events[2].penaltyId, events[2].player), std::pair(events[0].penaltyId, 9));
+    QCOMPARE(events[3].kind, EventKind::ClockStopped);
 }
 
 void TestFormMatchLog::restoredMatchGoesOnWithItsLog()
