@@ -216,9 +216,11 @@ def test_combination_held_by_another_program():
         # The panel still hides with its own button.
         _, _, width, height = app.geometry()
         button = (round(912 * width / 918.0), height - PANEL_HEIGHT + 2 + 4)
-        before = app.screenshot()
         app.click(*button)
-        assert panel_hidden(changed_from(app, before, "the button to hide the panel"))
+        # The click also makes the window active, which it may draw before it hides the
+        # panel: wait for the hidden panel, not for the first picture that differs.
+        harness.wait_until(lambda: panel_hidden(app.screenshot()), 15,
+                           "the button to hide the panel")
 
 
 def test_combinations_from_the_settings_file():
