@@ -3,6 +3,7 @@
 #include "board/board_state.h"
 #include "board/timed_penalties.h"
 #include "feed/state_json.h"
+#include "record/match_log_store.h"
 #include "report/event_texts.h"
 
 #include <QByteArrayList>
@@ -32,7 +33,7 @@ QByteArray eventJson(const MatchEvent &event)
 {
     QByteArray out = "{\"period\":" + number(event.period) + ",\"clock\":" + text(event.clock)
         + ",\"wall\":" + text(event.wall.toString(Qt::ISODate))
-        + ",\"game\":" + number(event.gameTenths) + ",\"kind\":" + text(eventKey(event.kind));
+        + ",\"game\":" + number(event.gameTenths) + ",\"kind\":" + text(eventKindName(event.kind));
     if (event.team)
         out += ",\"team\":" + text(teamKey(*event.team));
     switch (event.kind) {

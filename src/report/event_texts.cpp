@@ -3,35 +3,6 @@
 #include "board/board_state.h"
 #include "board/timed_penalties.h"
 
-QString eventKey(EventKind kind)
-{
-    switch (kind) {
-    case EventKind::Score:
-        return QStringLiteral("score");
-    case EventKind::PenaltyCount:
-        return QStringLiteral("penalty-count");
-    case EventKind::PenaltyStarted:
-        return QStringLiteral("penalty-started");
-    case EventKind::PenaltyEnded:
-        return QStringLiteral("penalty-ended");
-    case EventKind::PenaltyRemoved:
-        return QStringLiteral("penalty-removed");
-    case EventKind::Timeouts:
-        return QStringLiteral("timeouts");
-    case EventKind::Period:
-        return QStringLiteral("period");
-    case EventKind::ClockStarted:
-        return QStringLiteral("clock-started");
-    case EventKind::ClockStopped:
-        return QStringLiteral("clock-stopped");
-    case EventKind::KindChanged:
-        return QStringLiteral("kind");
-    case EventKind::TeamName:
-        return QStringLiteral("team-name");
-    }
-    return {};
-}
-
 QString teamKey(Team team)
 {
     return team == Team::Home ? QStringLiteral("home") : QStringLiteral("guest");

@@ -4,12 +4,9 @@
 
 #include <QString>
 
-// How the exports and the feed name an event: a key for machines and a Czech line for
-// people.
+// How the exports and the feed name an event: keys for machines (the kind's own key is the
+// log's, eventKindName) and a Czech line for people.
 
-// "score", "penalty-count", "penalty-started", "penalty-ended", "penalty-removed",
-// "timeouts", "period", "clock-started", "clock-stopped", "kind", "team-name".
-QString eventKey(EventKind kind);
 // "home" or "guest".
 QString teamKey(Team team);
 
