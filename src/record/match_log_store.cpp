@@ -2,6 +2,7 @@
 
 #include "board/journal.h"
 #include "record/match_log.h"
+#include "settings/durable_file.h"
 #include "settings/ini_file.h"
 #include "settings/state_files.h"
 
@@ -15,10 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 Q_LOGGING_CATEGORY(lcMatchLog, "velorina.matchlog", QtCriticalMsg)
 
@@ -331,15 +328,11 @@ QString MatchLogStore::append(const QByteArray &lines) const
         return file.errorString();
     const qint64 size = file.size();
     const bool written = file.write(lines) == lines.size() && file.flush();
-#ifdef Q_OS_UNIX
     // A power cut then loses no more than a crash does.
-    const bool synced = written && ::fdatasync(file.handle()) == 0;
-#else
-    const bool synced = written;
-#endif
-    if (synced)
+    const int syncError = written ? syncFileData(file) : 0;
+    if (written && !syncError)
         return {};
-    const QString error = file.errorString();
+    const QString error = written ? fileErrorText(syncError) : file.errorString();
     // What went in part must not glue itself to the next line.
     file.resize(size);
     return error.isEmpty() ? QStringLiteral("write failed") : error;

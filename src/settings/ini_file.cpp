@@ -1,6 +1,7 @@
 #include "settings/ini_file.h"
 
 #include "clock/error.h"
+#include "settings/durable_file.h"
 #include "settings/text_forms.h"
 #include "settings/writable_path.h"
 
@@ -12,12 +13,9 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
-#include <filesystem>
 
 #ifdef Q_OS_UNIX
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -211,35 +209,7 @@ QByteArray fileBytes(const FileText &file)
 
 int lastError(int fallback = EIO)
 {
-    return errno ? errno : fallback;
-}
-
-int syncFolder(const QString &folder)
-{
-#ifdef Q_OS_UNIX
-    // The rename lives in the folder: flush it too, so that the new file survives a power
-    // cut as well as a crash.
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return lastError();
-    int error = ::fsync(fd) == 0 ? 0 : lastError();
-    ::close(fd);
-    // A file system that keeps no folder to flush says so with EINVAL.
-    return error == EINVAL ? 0 : error;
-#else
-    Q_UNUSED(folder);
-    return 0;
-#endif
-}
-
-int syncFile(QFile &file)
-{
-#ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0 ? 0 : lastError();
-#else
-    Q_UNUSED(file);
-    return 0;
-#endif
+    return lastFileError(fallback);
 }
 
 // The permissions a file gets when it is made anew: those the process's umask leaves. The
@@ -409,7 +379,7 @@ IniFile::Replaced IniFile::replace(
     QTemporaryFile temp(
         info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
     const auto step = [this](WriteStep which, const std::function<int()> &action) {
-        errno = 0;
+        clearFileError();
         return m_steps->run(which, action);
     };
 
@@ -433,12 +403,7 @@ IniFile::Replaced IniFile::replace(
         error = step(WriteStep::SyncFile, [&] { return syncFile(temp); });
     if (!error) {
         temp.close();
-        error = step(WriteStep::Rename, [&] {
-            std::error_code code;
-            std::filesystem::rename(QFile::encodeName(temp.fileName()).toStdString(),
-                QFile::encodeName(target).toStdString(), code);
-            return code.value();
-        });
+        error = step(WriteStep::Rename, [&] { return replaceFile(temp.fileName(), target); });
     }
     if (error)
         return { error, false };
@@ -473,7 +438,7 @@ QString IniFile::replaceWhole(
     const Replaced replaced = file.replace(path, bytes, mode);
     // A failure after the rename (the folder's flush) leaves the new file in place, which is
     // what the caller asked for; it is reported all the same.
-    return replaced.error ? qt_error_string(replaced.error) : QString();
+    return fileErrorText(replaced.error);
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value)
@@ -485,6 +450,6 @@ void IniFile::refuse(int error) const
 {
     QString message = QStringLiteral("Unable to write to ") + m_path;
     if (error)
-        message += QStringLiteral(": ") + qt_error_string(error);
+        message += QStringLiteral(": ") + fileErrorText(error);
     throw Error(QStringLiteral("EIniFileException"), message);
 }

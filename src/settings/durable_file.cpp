@@ -1,0 +1,165 @@
+#include "settings/durable_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <system_error>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+
+#include <io.h>
+#else
+#include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+void clearFileError()
+{
+    errno = 0;
+#ifdef Q_OS_WIN
+    SetLastError(ERROR_SUCCESS);
+#endif
+}
+
+int lastFileError(int fallback)
+{
+    if (errno)
+        return errno;
+#ifdef Q_OS_WIN
+    if (const DWORD code = GetLastError(); code != ERROR_SUCCESS)
+        return errnoFromWin32(code);
+#endif
+    return fallback;
+}
+
+QString fileErrorText(int error)
+{
+    // The texts Qt's own file errors are translated from, so that both read alike.
+    switch (error) {
+    case 0:
+        return QString();
+    case EACCES:
+        return QCoreApplication::translate("QIODevice", "Permission denied");
+    case EMFILE:
+        return QCoreApplication::translate("QIODevice", "Too many open files");
+    case ENOENT:
+        return QCoreApplication::translate("QIODevice", "No such file or directory");
+    case ENOSPC:
+        return QCoreApplication::translate("QIODevice", "No space left on device");
+    default:
+        return QString::fromLocal8Bit(std::generic_category().message(error)).trimmed();
+    }
+}
+
+#ifdef Q_OS_WIN
+
+namespace {
+
+std::wstring nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+} // namespace
+
+int errnoFromWin32(unsigned long code)
+{
+    switch (code) {
+    case ERROR_SUCCESS:
+        return 0;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_ACCESS_DENIED:
+        return EACCES;
+    case ERROR_WRITE_PROTECT:
+        return EROFS;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return EBUSY;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return ENOENT;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return EEXIST;
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return EMFILE;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    default:
+        return EIO;
+    }
+}
+
+int syncFile(QFile &file)
+{
+    // Qt gives a C runtime descriptor here; the system's handle is behind it. The runtime
+    // ends the program when asked for the handle of no descriptor.
+    if (file.handle() < 0)
+        return EBADF;
+    const auto handle = HANDLE(_get_osfhandle(file.handle()));
+    if (handle == INVALID_HANDLE_VALUE)
+        return EBADF;
+    return FlushFileBuffers(handle) ? 0 : errnoFromWin32(GetLastError());
+}
+
+int syncFileData(QFile &file)
+{
+    return syncFile(file);
+}
+
+int syncFolder(const QString &)
+{
+    return 0;
+}
+
+int replaceFile(const QString &from, const QString &to)
+{
+    // The C++ library's rename refuses a target that exists on this system; MoveFileEx
+    // replaces it, and with write-through returns only once the move is on the disk.
+    if (MoveFileExW(nativePath(from).c_str(), nativePath(to).c_str(),
+            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return 0;
+    return errnoFromWin32(GetLastError());
+}
+
+#else
+
+int syncFile(QFile &file)
+{
+    return ::fsync(file.handle()) == 0 ? 0 : lastFileError(EIO);
+}
+
+int syncFileData(QFile &file)
+{
+    return ::fdatasync(file.handle()) == 0 ? 0 : lastFileError(EIO);
+}
+
+int syncFolder(const QString &folder)
+{
+    // The rename lives in the folder: flush it too, so that the new file survives a power
+    // cut as well as a crash.
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return lastFileError(EIO);
+    const int error = ::fsync(fd) == 0 ? 0 : lastFileError(EIO);
+    ::close(fd);
+    // A file system that keeps no folder to flush says so with EINVAL.
+    return error == EINVAL ? 0 : error;
+}
+
+int replaceFile(const QString &from, const QString &to)
+{
+    std::error_code code;
+    std::filesystem::rename(
+        QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), code);
+    return code.value();
+}
+
+#endif
