@@ -5,15 +5,21 @@
 #include <QFile>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
 #include <cerrno>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 // The start-up settings of the process: the window's thread on the first processor, a
 // raised priority where the system grants it, and the version compiled in.
 namespace {
+
+#ifndef Q_OS_WIN
 
 // Whether this process may lower its nice value to -5: root, the CAP_SYS_NICE capability
 // (bit 23 of the effective set), or a nice limit that reaches it (RLIMIT_NICE is 20 - nice).
@@ -33,6 +39,7 @@ bool mayRaisePriorityTo(int nice)
     return getrlimit(RLIMIT_NICE, &limit) == 0
         && (limit.rlim_cur == RLIM_INFINITY || rlim_t(20 - nice) <= limit.rlim_cur);
 }
+#endif
 
 } // namespace
 
@@ -47,6 +54,18 @@ private Q_SLOTS:
 
 void TestProcessSetup::bindsThreadToFirstProcessor()
 {
+#ifdef Q_OS_WIN
+    DWORD_PTR process = 0;
+    DWORD_PTR system = 0;
+    QVERIFY(GetProcessAffinityMask(GetCurrentProcess(), &process, &system));
+    if (!(process & 1))
+        QSKIP("processor 0 is not available to this process");
+
+    bindThreadToFirstProcessor();
+
+    // The system tells a thread's mask only as the one a new mask replaces.
+    QCOMPARE(SetThreadAffinityMask(GetCurrentThread(), process), DWORD_PTR(1));
+#else
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     QCOMPARE(sched_getaffinity(0, sizeof allowed, &allowed), 0);
@@ -60,10 +79,17 @@ void TestProcessSetup::bindsThreadToFirstProcessor()
     QCOMPARE(pthread_getaffinity_np(pthread_self(), sizeof now, &now), 0);
     QCOMPARE(CPU_COUNT(&now), 1);
     QVERIFY(CPU_ISSET(0, &now));
+#endif
 }
 
 void TestProcessSetup::raisesPriorityOrLeavesIt()
 {
+#ifdef Q_OS_WIN
+    raiseProcessPriority();
+
+    // Above normal is granted to every process on Windows.
+    QCOMPARE(GetPriorityClass(GetCurrentProcess()), DWORD(ABOVE_NORMAL_PRIORITY_CLASS));
+#else
     errno = 0;
     const int before = getpriority(PRIO_PROCESS, 0);
     QCOMPARE(errno, 0);
@@ -79,6 +105,7 @@ void TestProcessSetup::raisesPriorityOrLeavesIt()
         QCOMPARE(after, -5);
     else
         QCOMPARE(after, before);
+#endif
 }
 
 void TestProcessSetup::versionIsCompiledIn()
