@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/problem_notice.h"
 #include "platform/process_setup.h"
+#include "platform/session_end.h"
 #include "record/match_log.h"
 #include "ui/match_window.h"
 #include "ui/widgets/color_dialog.h"
@@ -41,6 +42,7 @@ THlavniForm::THlavniForm(const Services &services, const Environment &environmen
         connect(app, &QGuiApplication::commitDataRequest, this,
                 [this](QSessionManager &) { sessionEndQuery(); });
     }
+    new SessionEndWatch([this] { sessionEnded(); }, this);
     if (!m_services.board)
         m_services.board = new BoardPublisher(this);
     m_board = m_services.board;
@@ -169,6 +171,12 @@ void THlavniForm::sessionEndQuery()
     // The request is answered by the time the event loop runs again; a session that goes
     // on must ask before the next close.
     QMetaObject::invokeMethod(this, [this] { m_sessionEnding = false; }, Qt::QueuedConnection);
+}
+
+void THlavniForm::sessionEnded()
+{
+    m_sessionEnding = true;
+    close();
 }
 
 void THlavniForm::FormDestroy()

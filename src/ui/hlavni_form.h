@@ -165,6 +165,9 @@ public:
     // Session-end handler: a close while the session manager's request runs ends the
     // program without the question; once the request has returned, closes ask again.
     void sessionEndQuery();
+    // The session does end (Windows says so once every program has answered): the window
+    // closes at once by its usual path, without the question, while the process still runs.
+    void sessionEnded();
     void FormDestroy();
     QString VerzeSouboru() const;
 

@@ -74,6 +74,35 @@ private Q_SLOTS:
         QVERIFY(!form.Timer1->isActive());
     }
 
+    // The session does end: the window goes at once, with no question and no report
+    // offered, and the clock is not stopped; also when the request that came before has
+    // returned already, as it has on Windows by the time the end is told.
+    void sessionEndClosesWithoutAsking_data()
+    {
+        QTest::addColumn<bool>("requestReturned");
+        QTest::newRow("without a request") << false;
+        QTest::newRow("after the request returned") << true;
+    }
+    void sessionEndClosesWithoutAsking()
+    {
+        QFETCH(bool, requestReturned);
+        FormFixture fixture;
+        THlavniForm &form = createClockForm(fixture);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.PStartStop();
+        if (requestReturned) {
+            form.sessionEndQuery();
+            QCoreApplication::processEvents();
+        }
+
+        form.sessionEnded();
+
+        QVERIFY(!form.isVisible());
+        QVERIFY(fixture.messages.shown.isEmpty());
+        QVERIFY(form.Timer1->isActive());
+    }
+
     // Minimised, the window's name is the running clock, whole seconds while it runs and
     // with its tenths once stopped; restored, it is the caption again at once.
     void minimisedNameFollowsTheClock()
