@@ -54,6 +54,10 @@ xcb_connection_t *x11Connection()
 } // namespace
 #endif
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 void setApplicationTitle(QWidget *window, const QString &title)
 {
     window->setWindowIconText(title);
@@ -83,6 +87,14 @@ void keepOffTaskbar(QWidget *window)
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()),
         internAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
     xcb_flush(connection);
+#elif defined(Q_OS_WIN)
+    // The taskbar leaves out tool windows; Qt::Tool would bring the rest of a tool
+    // window's behaviour too (it hides with the application and floats over its owner).
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return;
+    const auto handle = reinterpret_cast<HWND>(window->winId());
+    const LONG_PTR style = GetWindowLongPtrW(handle, GWL_EXSTYLE);
+    SetWindowLongPtrW(handle, GWL_EXSTYLE, style | WS_EX_TOOLWINDOW);
 #else
     Q_UNUSED(window);
 #endif
