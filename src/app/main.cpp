@@ -18,6 +18,7 @@
 #include "report/report_command.h"
 #include "settings/command_line.h"
 #include "settings/settings_path.h"
+#include "settings/state_files.h"
 #include "settings/writable_path.h"
 #include "ui/board_screens.h"
 #include "ui/classic_style.h"
@@ -25,7 +26,6 @@
 #include "ui/widgets/panel.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -75,7 +75,7 @@ int writeReport(int argc, char *argv[], const CommandLine &line)
     QGuiApplication app(argc, argv);
     const QString settingsPath = settingsFilePath(QCoreApplication::applicationFilePath(),
         line.settingsArguments, userSettingsFolder(), isWritablePath, settingsFileExists);
-    const QString state = journalFolder(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
+    const QString state = userStateFolder();
     std::optional<MatchRecord> last;
     if (const std::optional<PastMatch> found = lastMatchPlayed(state, settingsPath))
         last = readMatchLog(found->path);
@@ -146,8 +146,7 @@ int main(int argc, char *argv[])
     BoardPublisher board;
     services.board = &board;
     services.problems = &notice;
-    const QString stateFolder
-        = journalFolder(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
+    const QString stateFolder = userStateFolder();
     MatchJournal journal(stateFolder);
     services.journal = &journal;
 

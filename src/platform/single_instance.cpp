@@ -51,6 +51,19 @@ QString instanceLockPath(const QString &stateFolder, const QString &settingsPath
 QString instanceSocketPath(
     const QString &runtimeFolder, const QString &stateFolder, const QString &settingsPath)
 {
+#ifdef Q_OS_WIN
+    // QLocalServer listens on a named pipe here, whose names are one namespace for the
+    // whole machine: a name, not a path, and the user's own state folder in its hash keeps
+    // two users of one settings file apart.
+    Q_UNUSED(runtimeFolder);
+    const QByteArray hash = QCryptographicHash::hash(
+        (QDir::cleanPath(stateFolder) + QLatin1Char('\n') + settingsIdentity(settingsPath))
+            .toUtf8(),
+        QCryptographicHash::Sha256)
+                                .toHex()
+                                .left(16);
+    return QStringLiteral("velorina-") + QString::fromLatin1(hash);
+#else
     const bool runtimeUsable
         = QDir::isAbsolutePath(runtimeFolder) && QFileInfo(runtimeFolder).isDir();
     // The hash alone: a socket's path has room for about a hundred bytes only.
@@ -60,6 +73,7 @@ QString instanceSocketPath(
                                 .left(16);
     return QDir::cleanPath(runtimeUsable ? runtimeFolder : stateFolder)
         + QStringLiteral("/velorina-") + QString::fromLatin1(hash) + QStringLiteral(".socket");
+#endif
 }
 
 InstanceLock::InstanceLock(const QString &lockPath)

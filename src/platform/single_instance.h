@@ -20,7 +20,8 @@ QString settingsIdentity(const QString &settingsPath);
 QString instanceLockPath(const QString &stateFolder, const QString &settingsPath);
 
 // Where the first copy listens: the user's runtime folder ($XDG_RUNTIME_DIR, private to the
-// user), else the state folder. The name carries the same hash as the lock.
+// user), else the state folder. The name carries the same hash as the lock. On Windows a
+// pipe's name instead, the same for the same user and settings file.
 QString instanceSocketPath(
     const QString &runtimeFolder, const QString &stateFolder, const QString &settingsPath);
 

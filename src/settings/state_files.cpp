@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 QString stateFolder(const QString &xdgStateHome, const QString &home)
 {
@@ -11,6 +12,18 @@ QString stateFolder(const QString &xdgStateHome, const QString &home)
         ? xdgStateHome
         : home + QStringLiteral("/.local/state");
     return QDir::cleanPath(base + QStringLiteral("/Velorina"));
+}
+
+QString userStateFolder()
+{
+#ifdef Q_OS_WIN
+    QString local = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (local.isEmpty())
+        local = QDir::homePath() + QStringLiteral("/AppData/Local");
+    return QDir::cleanPath(local + QStringLiteral("/Velorina"));
+#else
+    return stateFolder(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
+#endif
 }
 
 QString stateFileName(const QString &settingsPath, const QString &kind)

@@ -14,6 +14,10 @@
 // $XDG_STATE_HOME/Velorina, or ~/.local/state/Velorina when the variable is unset, empty or
 // not an absolute path (such a value is to be ignored).
 QString stateFolder(const QString &xdgStateHome, const QString &home);
+// The state folder of the user running the program: stateFolder() of $XDG_STATE_HOME and
+// the home folder on Unix; on Windows Velorina in the local application data folder that
+// Qt names there (%LOCALAPPDATA%\Velorina), which stays on the machine.
+QString userStateFolder();
 
 // The settings file's base name for the reader, a hash of its full path so that two files
 // of the same name in different folders keep apart, and the kind: "zapas-0123456789abcdef.pin".

@@ -1,5 +1,6 @@
 #include "board/journal.h"
 #include "board/journal_keeper.h"
+#include "settings/state_files.h"
 #include "support/journal_sample.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +36,7 @@ private Q_SLOTS:
     void countersAreBroughtIntoRange();
     void folder_data();
     void folder();
+    void folderOfTheRunningUser();
     void oneFilePerSettingsFile();
     void writeAndReadBack();
     void noFileIsNone();
@@ -303,6 +306,32 @@ void TestJournal::folder()
     QFETCH(QString, xdg);
     QFETCH(QString, expected);
     QCOMPARE(journalFolder(xdg, QStringLiteral("/home/op")), expected);
+}
+
+// The folder the program itself uses, from the environment of the system it runs on.
+void TestJournal::folderOfTheRunningUser()
+{
+    const QByteArray saved = qgetenv("XDG_STATE_HOME");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_STATE_HOME");
+    const auto restore = qScopeGuard([&] {
+        if (wasSet)
+            qputenv("XDG_STATE_HOME", saved);
+        else
+            qunsetenv("XDG_STATE_HOME");
+    });
+#ifdef Q_OS_WIN
+    // %LOCALAPPDATA%\Velorina, whatever an XDG variable says; the system's paths ignore case.
+    qputenv("XDG_STATE_HOME", "C:/elsewhere");
+    const QString local = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
+    QVERIFY(!local.isEmpty());
+    QCOMPARE(userStateFolder().toLower(),
+        QDir::cleanPath(local + QStringLiteral("/Velorina")).toLower());
+#else
+    qputenv("XDG_STATE_HOME", "/srv/hala/state");
+    QCOMPARE(userStateFolder(), QStringLiteral("/srv/hala/state/Velorina"));
+    qunsetenv("XDG_STATE_HOME");
+    QCOMPARE(userStateFolder(), QDir::homePath() + QStringLiteral("/.local/state/Velorina"));
+#endif
 }
 
 void TestJournal::oneFilePerSettingsFile()

@@ -214,7 +214,16 @@ void TestSingleInstance::socketPath()
     const QString state = path(QStringLiteral("state"));
     const QString settings = path(QStringLiteral("velorina.ini"));
     const QString socket = instanceSocketPath(runtime, state, settings);
+#ifdef Q_OS_WIN
+    // A pipe's name, one for each user (state folder) and settings file.
+    Q_UNUSED(folder);
+    QVERIFY2(!socket.contains(QLatin1Char('/')) && !socket.contains(QLatin1Char('\\')),
+        qPrintable(socket));
+    QCOMPARE(instanceSocketPath(QString(), state, settings), socket);
+    QVERIFY(instanceSocketPath(runtime, path(QStringLiteral("other")), settings) != socket);
+#else
     QCOMPARE(QFileInfo(socket).absolutePath(), folder);
+#endif
     QVERIFY2(
         QFileInfo(socket).fileName().startsWith(QStringLiteral("velorina-")), qPrintable(socket));
     QVERIFY(instanceSocketPath(runtime, state, path(QStringLiteral("jiny.ini"))) != socket);
