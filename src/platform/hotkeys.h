@@ -32,6 +32,6 @@ Q_SIGNALS:
     void activated(int id);
 };
 
-// The best backend for the running platform: a system-wide grab on X11, window shortcuts
-// elsewhere.
+// The best backend for the running platform: a system-wide grab on X11, registered hotkeys
+// on Windows, window shortcuts elsewhere.
 HotkeyService *createHotkeyService(QObject *parent);
