@@ -14,6 +14,10 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 namespace {
 
 const QByteArray kRequest = QByteArrayLiteral("raise\n");
@@ -175,6 +179,11 @@ bool askToRaise(const QString &socketPath, int timeoutMs)
     QElapsedTimer clock;
     clock.start();
     const auto left = [&] { return int(std::max<qint64>(0, timeoutMs - clock.elapsed())); };
+#ifdef Q_OS_WIN
+    // Windows lets only the program the operator is using bring a window to the front: this
+    // copy, just started, passes that right on to the one it asks.
+    AllowSetForegroundWindow(ASFW_ANY);
+#endif
     QLocalSocket socket;
     socket.connectToServer(socketPath);
     if (!socket.waitForConnected(left()))
