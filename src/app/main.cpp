@@ -73,6 +73,9 @@ int writeReport(int argc, char *argv[], const CommandLine &line)
             std::fprintf(stderr, "velorina: %s\n", qPrintable(text));
     });
     QGuiApplication app(argc, argv);
+    // The name the window's run gives, not the one taken from the program's file: the user's
+    // settings folder is named after it, and names differ in case on an installed program.
+    QGuiApplication::setApplicationName(QStringLiteral("Velorina"));
     const QString settingsPath = settingsFilePath(QCoreApplication::applicationFilePath(),
         line.settingsArguments, userSettingsFolder(), isWritablePath, settingsFileExists);
     const QString state = userStateFolder();
