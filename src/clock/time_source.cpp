@@ -1,5 +1,28 @@
 #include "clock/time_source.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+qint64 SystemTimeSource::counterFrequency()
+{
+    LARGE_INTEGER frequency;
+    return QueryPerformanceFrequency(&frequency) ? qint64(frequency.QuadPart) : 0;
+}
+
+bool SystemTimeSource::readCounter(qint64 &count)
+{
+    LARGE_INTEGER now;
+    if (!QueryPerformanceCounter(&now))
+        return false;
+    count = qint64(now.QuadPart);
+    return true;
+}
+
+quint32 SystemTimeSource::fallbackMilliseconds()
+{
+    return quint32(GetTickCount());
+}
+#else
 #include <ctime>
 
 qint64 SystemTimeSource::counterFrequency()
@@ -24,3 +47,4 @@ quint32 SystemTimeSource::fallbackMilliseconds()
     // Kept to 32 bits, so it wraps like any 32-bit millisecond count since boot.
     return quint32(quint64(now.tv_sec) * 1000 + quint64(now.tv_nsec) / 1000000);
 }
+#endif

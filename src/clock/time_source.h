@@ -17,7 +17,8 @@ public:
     virtual quint32 fallbackMilliseconds() = 0;
 };
 
-// The system's monotonic clock in nanoseconds, and its boot-time clock as the fallback.
+// The system's monotonic clock (nanoseconds; on Windows the performance counter at its own
+// frequency), and the milliseconds since it started as the fallback.
 class SystemTimeSource final : public TimeSource
 {
 public:
