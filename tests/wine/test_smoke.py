@@ -9,6 +9,7 @@ import os
 import re
 import socket
 import subprocess
+import time
 import urllib.request
 
 from wine_program import Program, harness, wine_environment
@@ -68,6 +69,23 @@ class Notepad:
         self.process.wait(15)
 
 
+def painted(window):
+    """The window's picture once Wine has drawn it again: the control panel's face covers
+    much of it, and the picture holds still for a second."""
+    seen = {"shot": None, "since": 0.0}
+
+    def settled():
+        shot = harness.screenshot(harness.geometry(window))
+        now = time.monotonic()
+        if shot != seen["shot"]:
+            seen["shot"], seen["since"] = shot, now
+            return None
+        pixels = [shot.pixel(x, y) for y in range(0, shot.height, 4) for x in range(0, shot.width, 4)]
+        grey = sum(1 for p in pixels if min(p) > 200 and max(p) - min(p) < 16)
+        return shot if now - seen["since"] >= 1.0 and grey * 5 > len(pixels) else None
+    return harness.wait_until(settled, 30, "a painted frame of the window", interval=0.2)
+
+
 def wait_state(predicate, what, timeout=15):
     return harness.wait_until(lambda: predicate(state()), timeout, what, interval=0.1)
 
@@ -116,9 +134,7 @@ def test_window_hotkeys_clock_feed_and_save():
         harness.xdotool("windowmap", app.window)
         harness.xdotool("windowactivate", app.window)
         harness.wait_until(lambda: app.caption().startswith("Velorina "), 20, "the caption back")
-        harness.wait_until(lambda: harness.geometry(app.window)[2] > 100, 10, "the window mapped")
-        shot = harness.screenshot(harness.geometry(app.window))
-        print("screenshot:", shot.save("wine-smoke"))
+        print("screenshot:", painted(app.window).save("wine-smoke"))
 
         # Uložit by the keyboard's default button path: click it where the panel has it.
         _, _, _, height = harness.geometry(app.window)
