@@ -13,6 +13,7 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -376,7 +377,7 @@ IniFile::Replaced IniFile::replace(
     const QString &target, const QByteArray &bytes, std::optional<unsigned> mode) const
 {
     const QFileInfo info(target);
-    QTemporaryFile temp(
+    auto temp = std::make_unique<QTemporaryFile>(
         info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
     const auto step = [this](WriteStep which, const std::function<int()> &action) {
         clearFileError();
@@ -384,10 +385,10 @@ IniFile::Replaced IniFile::replace(
     };
 
     int error = step(WriteStep::Create, [&] {
-        if (!temp.open())
+        if (!temp->open())
             return lastError();
 #ifdef Q_OS_UNIX
-        if (mode && ::fchmod(temp.handle(), mode_t(*mode)) != 0)
+        if (mode && ::fchmod(temp->handle(), mode_t(*mode)) != 0)
             return lastError();
 #else
         Q_UNUSED(mode);
@@ -396,18 +397,24 @@ IniFile::Replaced IniFile::replace(
     });
     if (!error)
         error = step(
-            WriteStep::Write, [&] { return temp.write(bytes) == bytes.size() ? 0 : lastError(); });
+            WriteStep::Write, [&] { return temp->write(bytes) == bytes.size() ? 0 : lastError(); });
     if (!error)
-        error = step(WriteStep::Flush, [&] { return temp.flush() ? 0 : lastError(); });
+        error = step(WriteStep::Flush, [&] { return temp->flush() ? 0 : lastError(); });
     if (!error)
-        error = step(WriteStep::SyncFile, [&] { return syncFile(temp); });
-    if (!error) {
-        temp.close();
-        error = step(WriteStep::Rename, [&] { return replaceFile(temp.fileName(), target); });
-    }
+        error = step(WriteStep::SyncFile, [&] { return syncFile(*temp); });
     if (error)
         return { error, false };
-    temp.setAutoRemove(false);
+
+    // QTemporaryFile's close() keeps the file open, and Windows renames no file that is open
+    // without leave to delete it: only the end of the object lets go of the file.
+    const QString written = temp->fileName();
+    temp->setAutoRemove(false);
+    temp.reset();
+    error = step(WriteStep::Rename, [&] { return replaceFile(written, target); });
+    if (error) {
+        QFile::remove(written);
+        return { error, false };
+    }
     return { step(WriteStep::SyncFolder, [&] { return syncFolder(info.absolutePath()); }), true };
 }
 
