@@ -356,24 +356,32 @@ void TestMatchReport::saysWhyAFolderCannotBeWritten()
     QFile made(file);
     QVERIFY(made.open(QIODevice::WriteOnly));
     made.close();
+#ifdef Q_OS_UNIX
+    // A folder no one may write needs an access list on Windows; Wine keeps to Unix modes,
+    // which the superuser running these tests passes.
     const QString locked = dir.filePath(QStringLiteral("jen-ke-cteni"));
     QVERIFY(QDir().mkdir(locked));
     QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+#endif
 
     QCOMPARE(exportFolderProblem(QString()), QStringLiteral("není zadána složka"));
-    QCOMPARE(exportFolderProblem(file), file + QStringLiteral(" není složka"));
+    QCOMPARE(exportFolderProblem(file), QDir::toNativeSeparators(file) + QStringLiteral(" není složka"));
+#ifdef Q_OS_UNIX
     QVERIFY(exportFolderProblem(locked).contains(QStringLiteral("nelze zapisovat")));
+#endif
     QVERIFY(exportFolderProblem(file + QStringLiteral("/pod"))
                 .contains(QStringLiteral("nelze vytvořit")));
     const QString fresh = dir.filePath(QStringLiteral("nová/složka"));
     QCOMPARE(exportFolderProblem(fresh), QString());
     QVERIFY(QFileInfo(fresh).isDir());
 
+#ifdef Q_OS_UNIX
     // Refused before any file is made; the CSV alone needs no window system.
     const ExportResult refused = exportMatch(SampleMatch::record(), locked, { true, false });
     QVERIFY(!refused.ok());
     QVERIFY(refused.written.isEmpty());
     QVERIFY(QDir(locked).isEmpty());
+#endif
     const ExportResult written = exportMatch(SampleMatch::record(), fresh, { true, false });
     QVERIFY2(written.ok(), qPrintable(written.error));
     QCOMPARE(written.written,
@@ -384,8 +392,10 @@ void TestMatchReport::saysWhyAFolderCannotBeWritten()
     QCOMPARE(csv.readAll(), matchCsv(SampleMatch::record()));
     QCOMPARE(QDir(fresh).entryList(QDir::Files | QDir::Hidden),
         QStringList { QFileInfo(csv).fileName() });
+#ifdef Q_OS_UNIX
     QFile::setPermissions(
         locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestMatchReport)

@@ -19,7 +19,9 @@
 #include <QTest>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -210,6 +212,10 @@ private Q_SLOTS:
     // and saved, in the user's settings folder instead.
     void readOnlyProgramFolderUsesUserFolder()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("a folder no one may write needs an access list; Wine keeps to Unix modes, which "
+              "the superuser running these tests passes");
+#else
         Setup setup;
         const QString userFolder
             = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
@@ -229,12 +235,17 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(form.CestaINI).isFile());
         QCOMPARE(form.windowTitle(), kVersion + QStringLiteral(" - velorina.ini"));
         QDir(userFolder).removeRecursively();
+#endif
     }
 
     // A prepared file beside the program counts even where the folder is write-protected:
     // it is read, and a save says that it could not write, leaving the file as it was.
     void fileBesideReadOnlyProgramFolderUsed()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("a folder no one may write needs an access list; Wine keeps to Unix modes, which "
+              "the superuser running these tests passes");
+#else
         Setup setup;
         const QString userFolder
             = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
@@ -259,6 +270,7 @@ private Q_SLOTS:
                 + setup.ini());
         QCOMPARE(setup.read(), original);
         QVERIFY(!QFileInfo::exists(userFolder));
+#endif
     }
 
     void eachKey_data()
@@ -663,7 +675,11 @@ private Q_SLOTS:
         Setup setup;
         const QByteArray original = "[Velorina]\r\nHraCas=20:00.0\r\n";
         setup.write(original);
+#ifdef Q_OS_UNIX
         QCOMPARE(::chmod(QFile::encodeName(setup.ini()).constData(), 0444), 0);
+#else
+        QVERIFY(QFile::setPermissions(setup.ini(), QFileDevice::ReadOwner | QFileDevice::ReadUser));
+#endif
         FormFixture fixture(setup.program());
         THlavniForm &form = fixture.create();
         const QString caption = form.windowTitle();

@@ -154,6 +154,10 @@ void TestReportPanel::exportsByKeyboardAlone()
 
 void TestReportPanel::saysWhyAFolderRefuses()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("a folder no one may write needs an access list; Wine keeps to Unix modes, which the "
+          "superuser running these tests passes");
+#endif
     const QString locked = m_dir.filePath(QStringLiteral("zamceno"));
     QVERIFY(QDir().mkpath(locked));
     QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -249,6 +253,10 @@ void TestReportPanel::offersTheReportAtClosing()
     panel->offerAtClose(messages, nullptr, caption);
     QCOMPARE(messages.shown.size(), 2);
     m_current.events.append(SampleMatch::at(2, QStringLiteral("00:00.0"), EventKind::ClockStarted));
+#ifndef Q_OS_UNIX
+    QSKIP("a folder no one may write needs an access list; Wine keeps to Unix modes, which the "
+          "superuser running these tests passes");
+#endif
     const QString locked = m_dir.filePath(QStringLiteral("zamceno-pri-zavreni"));
     QVERIFY(QDir().mkpath(locked));
     QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
