@@ -46,11 +46,14 @@ private:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
+#ifdef Q_OS_UNIX
+    // Windows keeps the user's state folder his own by its access list, not by file modes.
     static unsigned modeOf(const QString &path)
     {
         struct stat st;
         return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
     }
+#endif
     QTemporaryDir m_dir;
 };
 
@@ -150,7 +153,9 @@ void TestFeedSettings::makesAPinOnceAndKeepsIt()
     QCOMPARE(!first.warnings.isEmpty(), warned);
     QCOMPARE(readAll(path), ini.isEmpty() ? QByteArray("<missing>") : ini);
     QCOMPARE(readAll(kept.path()), first.pin.toLatin1() + '\n');
+#ifdef Q_OS_UNIX
     QCOMPARE(modeOf(kept.path()), 0600u);
+#endif
 
     QCOMPARE(readFeedSettings(file, kept, CommandLine()).pin, first.pin);
     QCOMPARE(readAll(path), ini.isEmpty() ? QByteArray("<missing>") : ini);
@@ -191,9 +196,13 @@ void TestFeedSettings::writesNothingWhenOff()
 
 void TestFeedSettings::keepsAPinItCannotWrite()
 {
-    // A state folder that cannot be made, even by root.
+    // A state folder that cannot be made, even by root: its parent is a file.
     const QString path = writeIni("[Prenos]\r\nPort=9000\r\n");
-    const StateFile state(QStringLiteral("/proc/velorina-state"), path, QStringLiteral("pin"));
+    const QString blocker = m_dir.filePath(QStringLiteral("a-file"));
+    QFile made(blocker);
+    QVERIFY(made.open(QIODevice::WriteOnly));
+    made.close();
+    const StateFile state(blocker + QStringLiteral("/state"), path, QStringLiteral("pin"));
     const FeedSettings settings = readFeedSettings(IniFile(path), state, CommandLine());
     QVERIFY(PinGuard::wellFormed(settings.pin));
     QCOMPARE(settings.warnings.size(), 1);

@@ -1,4 +1,5 @@
 #include "clock/error.h"
+#include "settings/durable_file.h"
 #include "settings/ini_file.h"
 
 #include <QDir>
@@ -12,9 +13,15 @@
 #include <cerrno>
 #include <csignal>
 #include <optional>
+#include <system_error>
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 // A file as the Windows profile functions leave it after an operator has edited it: CRLF
 // line ends, a comment, odd spacing, a duplicate key, a quoted value, a line without "=",
@@ -57,6 +64,7 @@ private:
     WriteStep m_failAt;
 };
 
+#ifdef Q_OS_UNIX
 // A device that takes no more than `bytes` of any file while it lives, as a full disk does:
 // a write past it fails with EFBIG rather than the signal that would end the process. The
 // limit and the signal's handling are put back at the end, so no other test feels them.
@@ -117,8 +125,30 @@ public:
 private:
     QString m_folder;
 };
+#endif
 
-constexpr char kNativeEnd = '\n';
+#ifdef Q_OS_WIN
+const QByteArray kNativeEnd = "\r\n";
+#else
+const QByteArray kNativeEnd = "\n";
+#endif
+
+// A new file's lines, each ended as the system ends them.
+QByteArray nativeLines(QByteArrayList lines)
+{
+    return lines.join(kNativeEnd) + kNativeEnd;
+}
+
+// The words the system's C library has for an errno value. Qt's qt_error_string reads the
+// number as a Win32 code on Windows.
+QString systemReason(int error)
+{
+#ifdef Q_OS_WIN
+    return QString::fromLocal8Bit(std::generic_category().message(error));
+#else
+    return qt_error_string(error);
+#endif
+}
 
 const QList<WriteStep> kAllSteps = { WriteStep::Create, WriteStep::Write, WriteStep::Flush,
     WriteStep::SyncFile, WriteStep::Rename, WriteStep::SyncFolder };
@@ -163,6 +193,7 @@ private:
         }
         return std::nullopt;
     }
+#ifdef Q_OS_UNIX
     static mode_t modeOf(const QString &path)
     {
         struct stat st;
@@ -170,6 +201,7 @@ private:
             return 0;
         return st.st_mode & 07777;
     }
+#endif
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
@@ -255,7 +287,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("expected");
 
         QTest::newRow("new file") << QByteArray() << QByteArray("HraCas") << QByteArray("1")
-                                  << QByteArray("[Velorina]\nHraCas=1\n");
+                                  << nativeLines({ "[Velorina]", "HraCas=1" });
         QTest::newRow("value replaced where it stands, blanks kept")
             << QByteArray("[Velorina]\r\n  HraCas = 1 \r\nX=2\r\n") << QByteArray("HraCas")
             << QByteArray("12:34.5") << QByteArray("[Velorina]\r\n  HraCas = 12:34.5 \r\nX=2\r\n");
@@ -359,7 +391,7 @@ private Q_SLOTS:
         IniFile ini(path);
         ini.writeString("Velorina", "HraCas", "30:00.0");
         ini.writeInteger("Velorina", "OknoPoziceX", -5);
-        QCOMPARE(readBytes(path), QByteArray("[Velorina]\nHraCas=30:00.0\nOknoPoziceX=-5\n"));
+        QCOMPARE(readBytes(path), nativeLines({ "[Velorina]", "HraCas=30:00.0", "OknoPoziceX=-5" }));
         QCOMPARE(ini.readInteger("Velorina", "OknoPoziceX", 0), -5);
     }
 
@@ -372,8 +404,14 @@ private Q_SLOTS:
         const QString path = folder + QStringLiteral("/s.ini");
         const QString oldName = folder + QStringLiteral("/old-link");
         writeBytes(path, "[Velorina]\nK=1\n");
+#ifdef Q_OS_WIN
+        QVERIFY(CreateHardLinkW(reinterpret_cast<const wchar_t *>(
+                                    QDir::toNativeSeparators(oldName).utf16()),
+            reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()), nullptr));
+#else
         QCOMPARE(
             ::link(QFile::encodeName(path).constData(), QFile::encodeName(oldName).constData()), 0);
+#endif
         IniFile(path).writeString("Velorina", "K", "2");
         QCOMPARE(readBytes(path), QByteArray("[Velorina]\nK=2\n"));
         QCOMPARE(readBytes(oldName), QByteArray("[Velorina]\nK=1\n"));
@@ -394,7 +432,7 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(path));
         QCOMPARE(ini.readString("Velorina", "K", "gone"), QStringLiteral("gone"));
         ini.writeString("Velorina", "L", "4");
-        QCOMPARE(readBytes(path), QByteArray("[Velorina]\nL=4\n"));
+        QCOMPARE(readBytes(path), nativeLines({ "[Velorina]", "L=4" }));
     }
 
     void permissionsKept_data()
@@ -407,6 +445,9 @@ private Q_SLOTS:
     }
     void permissionsKept()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("Unix file modes");
+#else
         QFETCH(int, mode);
         const QString path = freshPath(QStringLiteral("mode.ini"));
         writeBytes(path, "[Velorina]\nK=1\n");
@@ -414,6 +455,7 @@ private Q_SLOTS:
         IniFile(path).writeString("Velorina", "K", "2");
         QCOMPARE(int(modeOf(path)), mode);
         QCOMPARE(readBytes(path), QByteArray("[Velorina]\nK=2\n"));
+#endif
     }
 
     // A file made anew gets the permissions the umask leaves, as any editor's file would.
@@ -426,6 +468,9 @@ private Q_SLOTS:
     }
     void newFileFollowsUmask()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("the umask and file modes are Unix's");
+#else
         QFETCH(int, mask);
         const QString path = freshPath(QStringLiteral("umask.ini"));
         const mode_t before = ::umask(mode_t(mask));
@@ -434,6 +479,7 @@ private Q_SLOTS:
         ::umask(before);
         QVERIFY(!error);
         QCOMPARE(int(modeOf(path)), 0666 & ~mask);
+#endif
     }
 
     // A file or folder its owner may not write is refused for everyone, and stays as it was.
@@ -450,20 +496,34 @@ private Q_SLOTS:
     {
         QFETCH(int, fileMode);
         QFETCH(int, folderMode);
+#ifndef Q_OS_UNIX
+        // A file's read-only attribute is Windows' owner write bit; folders are guarded by
+        // access lists alone there.
+        if (folderMode != 0755)
+            QSKIP("a folder's write bit is Unix's");
+#endif
         const QString folder
             = m_dir.filePath(QStringLiteral("ro-%1-%2").arg(fileMode).arg(folderMode));
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/s.ini");
         if (fileMode) {
             writeBytes(path, kWindowsFile);
+#ifdef Q_OS_UNIX
             QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)), 0);
+#else
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+#endif
         }
+#ifdef Q_OS_UNIX
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+#endif
         const QDateTime before = QFileInfo(path).lastModified();
 
         IniFile ini(path);
         const auto error = writeError(ini, QStringLiteral("HraCas"), QStringLiteral("12:34.5"));
+#ifdef Q_OS_UNIX
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+#endif
 
         QVERIFY(error.has_value());
         QCOMPARE(error->kind(), QStringLiteral("EIniFileException"));
@@ -471,7 +531,12 @@ private Q_SLOTS:
         if (fileMode) {
             QCOMPARE(readBytes(path), kWindowsFile);
             QCOMPARE(QFileInfo(path).lastModified(), before);
+#ifdef Q_OS_UNIX
             QCOMPARE(int(modeOf(path)), fileMode);
+#else
+            QVERIFY(!QFileInfo(path).isWritable());
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+#endif
         } else {
             QVERIFY(!QFileInfo::exists(path));
         }
@@ -505,7 +570,9 @@ private Q_SLOTS:
         const QString path = folder + QStringLiteral("/s.ini");
         if (existed) {
             writeBytes(path, kWindowsFile);
+#ifdef Q_OS_UNIX
             QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+#endif
         }
         FailingSteps steps(step);
         IniFile ini(path, &steps);
@@ -514,7 +581,9 @@ private Q_SLOTS:
             QVERIFY(readBytes(path).contains("HraCas   =   12:34.5"));
         }
         const QByteArray before = readBytes(path);
+#ifdef Q_OS_UNIX
         const mode_t modeBefore = modeOf(path);
+#endif
 
         steps.armed = true;
         steps.taken.clear();
@@ -530,7 +599,9 @@ private Q_SLOTS:
 
         QCOMPARE(readBytes(path), before);
         if (existed || !firstKey) {
+#ifdef Q_OS_UNIX
             QCOMPARE(modeOf(path), modeBefore);
+#endif
             QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
                 QStringList { QStringLiteral("s.ini") });
         } else {
@@ -566,6 +637,10 @@ private Q_SLOTS:
     }
     void deviceFullLeavesTheFile()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("a full device is made with Unix's file size limit; failedStepLeavesTheFile "
+              "fails each step here");
+#else
         QFETCH(bool, existed);
         QFETCH(int, valueSize);
         QFETCH(int, limit);
@@ -609,6 +684,7 @@ private Q_SLOTS:
         IniFile ini(path);
         QVERIFY(!writeError(ini, QStringLiteral("Velikost"), value));
         QCOMPARE(ini.readString("Velorina", "Velikost", ""), value);
+#endif
     }
 
     // A file for the owner alone is never readable by others, not even while it is written,
@@ -622,6 +698,9 @@ private Q_SLOTS:
     }
     void ownerOnlyFromTheStart()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("Unix file modes");
+#else
         QFETCH(int, before);
         const QString folder = m_dir.filePath(QStringLiteral("owner-%1").arg(before));
         QVERIFY(QDir().mkpath(folder));
@@ -641,6 +720,7 @@ private Q_SLOTS:
         QCOMPARE(watch.modes.size(), 2);
         for (const unsigned mode : std::as_const(watch.modes))
             QCOMPARE(mode, 0600u);
+#endif
     }
 
     // Files as Windows tools make them: a UTF-8 mark is passed over and kept; a UTF-16 file
@@ -713,7 +793,7 @@ private Q_SLOTS:
         QCOMPARE(error->kind(), QStringLiteral("EIniFileException"));
         QCOMPARE(error->message(),
             QStringLiteral("Unable to write to ") + path + QStringLiteral(": ")
-                + qt_error_string(EILSEQ));
+                + systemReason(EILSEQ));
         QCOMPARE(readBytes(path), bytes);
     }
 
@@ -735,6 +815,9 @@ private Q_SLOTS:
     }
     void linksFollowed()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("symbolic links need a privilege on Windows; Qt's links there are shortcuts");
+#else
         QFETCH(QStringList, links);
         QFETCH(QString, real);
         QFETCH(bool, existed);
@@ -758,10 +841,14 @@ private Q_SLOTS:
         QCOMPARE(readBytes(dir.filePath(real)),
             existed ? QByteArray("[Velorina]\nK=2\n") : QByteArray("[Velorina]\nK=2") + kNativeEnd);
         QCOMPARE(ini.readString("Velorina", "K", ""), QStringLiteral("2"));
+#endif
     }
 
     void linkCircleRefused()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("symbolic links need a privilege on Windows; Qt's links there are shortcuts");
+#endif
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(QFile::link(dir.filePath("b.ini"), dir.filePath("a.ini")));
@@ -771,7 +858,7 @@ private Q_SLOTS:
         QVERIFY(error.has_value());
         QCOMPARE(error->message(),
             QStringLiteral("Unable to write to ") + ini.path() + QStringLiteral(": ")
-                + qt_error_string(ELOOP));
+                + systemReason(ELOOP));
         QVERIFY(QFileInfo(dir.filePath("a.ini")).isSymLink());
         QVERIFY(QFileInfo(dir.filePath("b.ini")).isSymLink());
     }

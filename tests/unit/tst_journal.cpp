@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -13,8 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 Q_DECLARE_METATYPE(BoardSide)
 
@@ -677,12 +680,13 @@ void TestJournal::failuresAreLoggedOnlyWhenAskedFor()
 
 namespace {
 
+#ifdef Q_OS_UNIX
 // Files of this process may grow to `bytes` and no further: a write past it fails with EFBIG
 // as on a full disk, instead of raising SIGXFSZ.
 class FileSizeLimit
 {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
+    explicit FileSizeLimit(const MatchJournal &, rlim_t bytes)
     {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &m_before);
@@ -703,6 +707,33 @@ private:
     rlimit m_before {};
     bool m_set = false;
 };
+#else
+// Windows has no file size limit for a process: the journal's folder is taken by a file
+// instead, so that every write fails until it is lifted.
+class FileSizeLimit
+{
+public:
+    FileSizeLimit(const MatchJournal &journal, qint64)
+        : m_folder(QFileInfo(journal.path()).absolutePath())
+    {
+        QDir(m_folder).removeRecursively();
+        QFile blocker(m_folder);
+        m_set = blocker.open(QIODevice::WriteOnly);
+    }
+    ~FileSizeLimit() { lift(); }
+    bool set() const { return m_set; }
+    void lift()
+    {
+        if (m_set)
+            QFile::remove(m_folder);
+        m_set = false;
+    }
+
+private:
+    QString m_folder;
+    bool m_set = false;
+};
+#endif
 
 } // namespace
 
@@ -712,7 +743,7 @@ void TestJournal::failedWriteIsRetried()
     kept.keeper.setWritesInBackground(true);
     kept.keeper.start();
     QSignalSpy written(&kept.keeper, &JournalKeeper::written);
-    FileSizeLimit full(64);
+    FileSizeLimit full(kept.journal, 64);
     QVERIFY(full.set());
     kept.board.update([](BoardState &s) { s.home.score = 5; });
     QVERIFY(written.wait(5000));
@@ -736,7 +767,7 @@ void TestJournal::failedWriteIsRetried()
     QCOMPARE(kept.reports.size(), 1);
 
     // A new failure after a success starts again from the shortest pause.
-    FileSizeLimit fullAgain(64);
+    FileSizeLimit fullAgain(kept.journal, 64);
     kept.board.update([](BoardState &s) { s.home.score = 6; });
     QVERIFY(written.wait(5000));
     QCOMPARE(written.last().first().toBool(), false);

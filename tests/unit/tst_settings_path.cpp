@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 class TestSettingsPath : public QObject
 {
@@ -169,10 +171,17 @@ private Q_SLOTS:
         f.close();
         QVERIFY(settingsFileExists(file));
 
-        const QByteArray fileName = QFile::encodeName(file);
-        const QByteArray folderName = QFile::encodeName(folder);
         QVERIFY(isWritablePath(file));
         QVERIFY(isWritablePath(folder));
+#ifndef Q_OS_UNIX
+        // The read-only attribute; a folder's is no bar to writing in it on Windows.
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+        QVERIFY(!isWritablePath(file));
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(isWritablePath(file));
+#else
+        const QByteArray fileName = QFile::encodeName(file);
+        const QByteArray folderName = QFile::encodeName(folder);
         QCOMPARE(::chmod(fileName.constData(), 0444), 0);
         QCOMPARE(::chmod(folderName.constData(), 0555), 0);
         QVERIFY(!isWritablePath(file));
@@ -181,6 +190,7 @@ private Q_SLOTS:
         QCOMPARE(::chmod(folderName.constData(), 0700), 0);
         QVERIFY(isWritablePath(file));
         QVERIFY(isWritablePath(folder));
+#endif
     }
 };
 

@@ -5,6 +5,9 @@
 
 #include <ctime>
 #include <limits>
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 class TestTimeBase : public QObject
 {
@@ -168,9 +171,13 @@ void TestTimeBase::systemSourceIsMonotonicAndInNanoseconds()
     // The fallback is the boot-time clock in milliseconds, kept to 32 bits: a reading lies
     // between two readings of that clock taken around it.
     const auto bootMs = [] {
+#ifdef Q_OS_WIN
+        return quint32(GetTickCount());
+#else
         timespec now {};
         clock_gettime(CLOCK_BOOTTIME, &now);
         return quint32(quint64(now.tv_sec) * 1000 + quint64(now.tv_nsec) / 1000000);
+#endif
     };
     const quint32 low = bootMs();
     const quint32 reading = source.fallbackMilliseconds();

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QLockFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,10 +17,12 @@
 #include <atomic>
 #include <csignal>
 #include <memory>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
+#ifdef Q_OS_UNIX
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 // One copy per settings file: the lock in the state folder, its name, and the local socket
 // through which a second start asks the first copy to come to the front.
@@ -55,6 +59,16 @@ void writeAll(const QString &path, const QByteArray &content)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(content);
+}
+
+// What this process writes into a lock it takes, taken at `path` and let go again.
+QByteArray ownLockContent(const QString &path)
+{
+    QLockFile model(path);
+    if (!model.tryLock(0))
+        return QByteArray();
+    QFile file(model.fileName());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -137,6 +151,19 @@ void TestSingleInstance::lockOfADeadCopyIsTakenOver()
 {
     const QString lockPath = path(QStringLiteral("dead/velorina-2.lock"));
     QDir().mkpath(path(QStringLiteral("dead")));
+#ifdef Q_OS_WIN
+    // Windows has no fork: the lock a copy left is made by this process and given the number
+    // of a process that has ended, the lock's handle closed with it.
+    QProcess ended;
+    ended.start(QStringLiteral("cmd.exe"), { QStringLiteral("/c"), QStringLiteral("exit") });
+    QVERIFY(ended.waitForStarted());
+    const qint64 endedId = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    QList<QByteArray> lines = ownLockContent(path(QStringLiteral("dead/model.lock"))).split('\n');
+    QCOMPARE(lines.first(), QByteArray::number(QCoreApplication::applicationPid()));
+    lines.first() = QByteArray::number(endedId);
+    writeAll(lockPath, lines.join('\n'));
+#else
     const pid_t child = fork();
     if (child == 0) {
         // A copy that takes the lock and dies without a word.
@@ -150,6 +177,7 @@ void TestSingleInstance::lockOfADeadCopyIsTakenOver()
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
     QVERIFY(WIFSIGNALED(status));
+#endif
     QVERIFY(QFile::exists(lockPath));
 
     InstanceLock lock(lockPath);
@@ -162,14 +190,8 @@ void TestSingleInstance::lockOfAReusedProcessNumberIsTakenOver()
     // program (here: this very process), which no longer holds it.
     QDir().mkpath(path(QStringLiteral("reused")));
     const QString lockPath = path(QStringLiteral("reused/velorina-3.lock"));
-    QByteArray content;
-    {
-        QLockFile model(path(QStringLiteral("reused/model.lock")));
-        QVERIFY(model.tryLock(0));
-        QFile file(model.fileName());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        content = file.readAll();
-    }
+    const QByteArray content = ownLockContent(path(QStringLiteral("reused/model.lock")));
+    QVERIFY(!content.isEmpty());
     writeAll(lockPath, content);
     {
         // Just made: it may be a copy that is starting this instant.
