@@ -10,6 +10,20 @@
 #include <sys/stat.h>
 #endif
 
+namespace {
+
+// The table's absolute paths as Windows writes them, with a drive.
+QString onDrive(const QString &path)
+{
+#ifdef Q_OS_WIN
+    if (path.startsWith(u'/'))
+        return QStringLiteral("C:") + path;
+#endif
+    return path;
+}
+
+} // namespace
+
 class TestSettingsPath : public QObject
 {
     Q_OBJECT
@@ -105,6 +119,11 @@ private Q_SLOTS:
         QFETCH(bool, programFolderWritable);
         QFETCH(QString, path);
         QFETCH(QString, existing);
+        program = onDrive(program);
+        for (QString &argument : arguments)
+            argument = onDrive(argument);
+        path = onDrive(path);
+        existing = onDrive(existing);
         QStringList asked;
         const auto check = [&](const QString &folder) {
             asked.append(folder);
@@ -115,8 +134,8 @@ private Q_SLOTS:
             filesAsked.append(file);
             return file == existing;
         };
-        QCOMPARE(::settingsFilePath(program, arguments, QStringLiteral("/home/op/.config/Velorina"),
-                     check, exists),
+        QCOMPARE(::settingsFilePath(program, arguments,
+                     onDrive(QStringLiteral("/home/op/.config/Velorina")), check, exists),
             path);
         // Only the program's own folder, and only the file beside the program, are ever in
         // question.

@@ -157,7 +157,15 @@ void TestTimeBase::fallbackStillAdvancesATenthPer100Ms()
 void TestTimeBase::systemSourceIsMonotonicAndInNanoseconds()
 {
     SystemTimeSource source;
+#ifdef Q_OS_WIN
+    // The performance counter's rate is the machine's (10 MHz on recent Windows and Wine).
+    LARGE_INTEGER frequency;
+    QVERIFY(QueryPerformanceFrequency(&frequency));
+    QVERIFY(frequency.QuadPart > 0);
+    QCOMPARE(source.counterFrequency(), qint64(frequency.QuadPart));
+#else
     QCOMPARE(source.counterFrequency(), qint64(1000000000));
+#endif
     qint64 first = 0;
     qint64 second = 0;
     QVERIFY(source.readCounter(first));

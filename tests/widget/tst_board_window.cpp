@@ -1,4 +1,5 @@
 #include "board/board_state.h"
+#include "support/offscreen_screens.h"
 #include "ui/board_layout.h"
 #include "ui/board_screens.h"
 #include "ui/board_window.h"
@@ -724,16 +725,16 @@ private:
 // offscreen platform's own configuration.
 int main(int argc, char *argv[])
 {
-    QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screens.json"));
-    writeAll(config,
+    const OffscreenScreens screens(
         R"({"screens": [
             {"name": "LAPTOP-1", "x": 0, "y": 0, "width": 1600, "height": 900,
              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
             {"name": "HDMI-1", "x": 1600, "y": 0, "width": 1280, "height": 720,
              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    if (!screens.written())
+        return 2;
     QApplication app(argc, argv);
+    screens.started();
     TestBoardWindow test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -27,16 +27,25 @@ namespace {
 
 const QString kVersion = QStringLiteral("Velorina " VELORINA_VERSION);
 
+// Lines as a new file has them: the platform's own line end.
+QByteArray newFileLines(QByteArray lines)
+{
+#ifdef Q_OS_WIN
+    lines.replace("\n", "\r\n");
+#endif
+    return lines;
+}
+
 // What a freshly created file holds after saving the defaults of a window of 926 x 359.
 QByteArray savedDefaults(const QByteArray &window, const QByteArray &clockHeight)
 {
-    return "[Velorina]\n"
-           "HraCas=30:00.0\n"
-           "HraPozpatkuAN=0\n"
-           "TimeoutCas=01:00.0\n"
-           "TimeoutPozpatkuAN=0\n"
-           "PrestavkaCas=15:00.0\n"
-           "PrestavkaPozpatkuAN=0\n"
+    const QByteArray lines = "[Velorina]\n"
+                             "HraCas=30:00.0\n"
+                             "HraPozpatkuAN=0\n"
+                             "TimeoutCas=01:00.0\n"
+                             "TimeoutPozpatkuAN=0\n"
+                             "PrestavkaCas=15:00.0\n"
+                             "PrestavkaPozpatkuAN=0\n"
         + window + "OknoCasVyska=" + clockHeight + "\n"
         + "Velikost=30\n"
           "BarvaCast=80ffff\n"
@@ -44,6 +53,7 @@ QByteArray savedDefaults(const QByteArray &window, const QByteArray &clockHeight
           "BarvaTrestySety=ff0000\n"
           "BarvaTimeouty=ffff00\n"
           "BarvaPozadi=000000\n";
+    return newFileLines(lines);
 }
 
 QString hexOf(const QColor &color)
@@ -567,7 +577,7 @@ private Q_SLOTS:
         answerYes(fixture);
         form.BitBtnNastaveniUlozitClick();
 
-        QVERIFY(setup.read().startsWith("[Velorina]\n" + expected));
+        QVERIFY(setup.read().startsWith(newFileLines("[Velorina]\n" + expected)));
         ZaznamTypu *const records[]
             = { &form.ZaznamTimeout, &form.ZaznamHra, &form.ZaznamPrestavka };
         QCOMPARE(records[kind]->Delka, down ? start : stop);

@@ -73,7 +73,8 @@ std::unique_ptr<ReportPanel> TestReportPanel::makePanel()
 
 void TestReportPanel::startsInTheDocumentsFolderThenTheRememberedOne()
 {
-    QCOMPARE(makePanel()->folder(), m_documents);
+    // The field shows a folder as the system writes it (backslashes on Windows).
+    QCOMPARE(makePanel()->folder(), QDir::toNativeSeparators(m_documents));
     qunsetenv("XDG_DOCUMENTS_DIR");
     QVERIFY(!makePanel()->folder().isEmpty());
 
@@ -83,22 +84,22 @@ void TestReportPanel::startsInTheDocumentsFolderThenTheRememberedOne()
     {
         auto panel = makePanel();
         panel->ButtonVybrat->click();
-        QCOMPARE(panel->folder(), chosen);
+        QCOMPARE(panel->folder(), QDir::toNativeSeparators(chosen));
     }
     QCOMPARE(StateFile(m_state, kSettings, QStringLiteral("protokoly")).read().value_or(""),
         chosen.toUtf8() + '\n');
-    QCOMPARE(makePanel()->folder(), chosen);
+    QCOMPARE(makePanel()->folder(), QDir::toNativeSeparators(chosen));
     // A dialog closed without a choice changes nothing.
     m_chosen.clear();
     auto panel = makePanel();
     panel->ButtonVybrat->click();
-    QCOMPARE(panel->folder(), chosen);
+    QCOMPARE(panel->folder(), QDir::toNativeSeparators(chosen));
     // Another settings file has its own.
     ReportPanel::Sources other;
     other.stateFolder = m_state;
     other.settingsPath = QStringLiteral("/jina/hala.ini");
     qputenv("XDG_DOCUMENTS_DIR", m_documents.toUtf8());
-    QCOMPARE(ReportPanel(other).folder(), m_documents);
+    QCOMPARE(ReportPanel(other).folder(), QDir::toNativeSeparators(m_documents));
 }
 
 void TestReportPanel::exportsByKeyboardAlone_data()
@@ -149,7 +150,7 @@ void TestReportPanel::exportsByKeyboardAlone()
         QVERIFY(pdf.readAll().startsWith("%PDF-"));
     }
     // The folder that worked is the one offered next time.
-    QCOMPARE(makePanel()->folder(), target);
+    QCOMPARE(makePanel()->folder(), QDir::toNativeSeparators(target));
 }
 
 void TestReportPanel::saysWhyAFolderRefuses()
@@ -170,7 +171,7 @@ void TestReportPanel::saysWhyAFolderRefuses()
             .arg(locked));
     // Nothing kept of a folder that did not work; what was typed stays for mending.
     QVERIFY(!StateFile(m_state, kSettings, QStringLiteral("protokoly")).read());
-    QCOMPARE(panel->folder(), locked);
+    QCOMPARE(panel->folder(), QDir::toNativeSeparators(locked));
 
     const QString file = m_dir.filePath(QStringLiteral("soubor.txt"));
     QFile made(file);

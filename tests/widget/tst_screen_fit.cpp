@@ -1,4 +1,5 @@
 #include "support/fakes.h"
+#include "support/offscreen_screens.h"
 #include "ui/screen_fit.h"
 
 #include <QApplication>
@@ -128,19 +129,15 @@ private Q_SLOTS:
 int main(int argc, char *argv[])
 {
     // Two screens side by side, through the offscreen platform's configuration file.
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 2;
-    file.write(R"({ "windowFrameMargins": false, "screens": [
+    const OffscreenScreens screens(R"({ "windowFrameMargins": false, "screens": [
         { "name": "primary", "x": 0, "y": 0, "width": 1920, "height": 1080,
           "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 },
         { "name": "laptop", "x": 1920, "y": 0, "width": 1366, "height": 768,
           "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    if (!screens.written())
+        return 2;
     QApplication app(argc, argv);
+    screens.started();
     TestScreenFit test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -90,15 +90,19 @@ void TestSingleInstance::identity_data()
     const QString hall = QFileInfo(path(QStringLiteral("hall"))).canonicalFilePath();
 
     QTest::newRow("the file itself") << path(QStringLiteral("hall/real.ini")) << real;
+    QTest::newRow("with dots") << path(QStringLiteral("hall/../hall/./real.ini")) << real;
+    QTest::newRow("a missing file")
+        << path(QStringLiteral("hall/new.ini")) << hall + QStringLiteral("/new.ini");
+#ifndef Q_OS_WIN // QFile::link makes a shortcut there, which no file name goes through
     QTest::newRow("one link") << path(QStringLiteral("mid.ini")) << real;
     QTest::newRow("a chain of links") << path(QStringLiteral("top.ini")) << real;
     QTest::newRow("through a linked folder")
         << path(QStringLiteral("linked-hall/real.ini")) << real;
-    QTest::newRow("with dots") << path(QStringLiteral("hall/../hall/./real.ini")) << real;
     QTest::newRow("a link to a file not there yet")
         << path(QStringLiteral("dangling.ini")) << hall + QStringLiteral("/later.ini");
     QTest::newRow("a missing file in a linked folder")
         << path(QStringLiteral("linked-hall/new.ini")) << hall + QStringLiteral("/new.ini");
+#endif
 }
 
 void TestSingleInstance::identity()
