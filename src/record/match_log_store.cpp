@@ -291,7 +291,7 @@ bool MatchLogStore::holdRunning() const
         return true;
     keep(heldPath());
     QFile::remove(heldPath());
-    return QFile::rename(runningPath(), heldPath());
+    return replaceFile(runningPath(), heldPath()) == 0;
 }
 
 void MatchLogStore::keepLeftovers() const
@@ -346,7 +346,7 @@ QString MatchLogStore::keep(const QString &path) const
     if (!log) {
         const QString aside = path + QStringLiteral(".bad");
         QFile::remove(aside);
-        QFile::rename(path, aside);
+        replaceFile(path, aside);
         return {};
     }
     if (log->record.events.isEmpty()) {
@@ -362,7 +362,7 @@ QString MatchLogStore::keep(const QString &path) const
     QString target = kept.filePath(began + QLatin1Char('-') + name);
     for (int n = 2; QFile::exists(target); ++n)
         target = kept.filePath(QStringLiteral("%1-%2-%3").arg(began).arg(n).arg(name));
-    if (!QFile::rename(path, target))
+    if (replaceFile(path, target) != 0)
         return {};
     QStringList names = kept.entryList({ QStringLiteral("*.log") }, QDir::Files, QDir::Name);
     while (names.size() > kMostKept)

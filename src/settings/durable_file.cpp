@@ -123,10 +123,21 @@ int replaceFile(const QString &from, const QString &to)
 {
     // The C++ library's rename refuses a target that exists on this system; MoveFileEx
     // replaces it, and with write-through returns only once the move is on the disk.
-    if (MoveFileExW(nativePath(from).c_str(), nativePath(to).c_str(),
-            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return 0;
-    return errnoFromWin32(GetLastError());
+    // Windows renames no file that someone holds open (a reader of ours, a virus scanner,
+    // the search indexer), and such a reader lets go within moments: a few tries, not one.
+    constexpr int kTries = 10;
+    DWORD error = ERROR_SUCCESS;
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        if (MoveFileExW(nativePath(from).c_str(), nativePath(to).c_str(),
+                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return 0;
+        error = GetLastError();
+        if (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED)
+            break;
+        if (attempt < kTries)
+            Sleep(20);
+    }
+    return errnoFromWin32(error);
 }
 
 #else

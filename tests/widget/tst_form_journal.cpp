@@ -193,6 +193,11 @@ void TestFormJournal::restoreGoesThroughTheFields()
 
 void TestFormJournal::restoreStopsARunningClock()
 {
+#ifdef Q_OS_WIN
+    // Under Wine the test passes, then the process never ends: its last thread waits inside
+    // the C++ runtime's unloading (libstdc++-6.dll). Not yet understood; see the README.
+    QSKIP("the process hangs at its end under Wine after this test");
+#endif
     Journaled j;
     j.writeJournal(interrupted());
     THlavniForm &form = j.fixture.create();

@@ -720,7 +720,14 @@ private Q_SLOTS:
     void missingFolderReported()
     {
         Setup setup;
-        const QString path = setup.dir.filePath(QStringLiteral("no/such/turnaj.ini"));
+        // As typed: with backslashes on Windows, where the caption then keeps the name alone.
+        const QString path
+            = QDir::toNativeSeparators(setup.dir.filePath(QStringLiteral("no/such/turnaj.ini")));
+#ifdef Q_OS_WIN
+        const QString shown = QStringLiteral("turnaj.ini");
+#else
+        const QString shown = path;
+#endif
         FormFixture fixture(setup.program(), { path });
         THlavniForm &form = fixture.create();
         answerYes(fixture);
@@ -729,7 +736,7 @@ private Q_SLOTS:
             QStringLiteral("Chyba při ukládání do souboru: \"") + path
                 + QStringLiteral("\"!\n\nChyba: EIniFileException Unable to write to ") + path);
         QCOMPARE(form.windowTitle(),
-            kVersion + QStringLiteral(" - ") + path + QStringLiteral(" (nenalezen)"));
+            kVersion + QStringLiteral(" - ") + shown + QStringLiteral(" (nenalezen)"));
     }
 
     // Saved and loaded again, everything the file keeps comes back.

@@ -238,7 +238,8 @@ void TestReportPanel::offersTheReportAtClosing()
     panel->offerAtClose(messages, nullptr, caption);
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown[0].text,
-        QStringLiteral("Uložit protokol zápasu (CSV a PDF) do složky \"%1\"?").arg(target));
+        QStringLiteral("Uložit protokol zápasu (CSV a PDF) do složky \"%1\"?")
+            .arg(QDir::toNativeSeparators(target)));
     QCOMPARE(messages.shown[0].caption, caption + QStringLiteral(" - dotaz"));
     QCOMPARE(
         messages.shown[0].flags, unsigned(MessageBoxFlags::YesNo + MessageBoxFlags::IconQuestion));

@@ -117,16 +117,18 @@ void TestSingleInstance::lockIsNamedAsTheJournal()
     const QString real = path(QStringLiteral("name/turnaj.ini"));
     QDir().mkpath(path(QStringLiteral("name")));
     writeAll(real, "");
-    QFile::link(real, path(QStringLiteral("name/odkaz.ini")));
     const QString state = path(QStringLiteral("state"));
 
     QString journal = journalFileName(QFileInfo(real).canonicalFilePath());
     journal.replace(QStringLiteral(".journal"), QStringLiteral(".lock"));
     QCOMPARE(instanceLockPath(state, real), state + u'/' + journal);
     QVERIFY(journal.startsWith(QStringLiteral("turnaj-")));
+#ifndef Q_OS_WIN // QFile::link makes a shortcut there, which no file name goes through
     // Every name of the file is the one file.
+    QVERIFY(QFile::link(real, path(QStringLiteral("name/odkaz.ini"))));
     QCOMPARE(instanceLockPath(state, path(QStringLiteral("name/odkaz.ini"))),
         instanceLockPath(state, real));
+#endif
     QVERIFY(instanceLockPath(state, path(QStringLiteral("name/jiny.ini")))
         != instanceLockPath(state, real));
 }
@@ -138,12 +140,14 @@ void TestSingleInstance::lockIsTakenOnce()
         InstanceLock first(lockPath);
         QCOMPARE(first.take(), InstanceLock::Result::Taken);
         QVERIFY(QFile::exists(lockPath));
+#ifndef Q_OS_WIN // where a held lock file stays shut to every other opener
         // Made long ago as far as the clock can tell: still held while its owner lives.
         QFile file(lockPath);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(
             QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
         file.close();
+#endif
         InstanceLock second(lockPath);
         QCOMPARE(second.take(), InstanceLock::Result::Held);
     }
