@@ -9,6 +9,7 @@
 #include "platform/hotkeys.h"
 #include "platform/message_box.h"
 #include "platform/problem_notice.h"
+#include "platform/process_setup.h"
 #include "platform/qt_translations.h"
 #include "platform/single_instance.h"
 #include "platform/sound_cues.h"
@@ -120,9 +121,7 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[])
     return std::nullopt;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int runProgram(int argc, char *argv[])
 {
     if (const std::optional<int> status = answerWithoutWindow(argc, argv))
         return *status;
@@ -211,4 +210,11 @@ int main(int argc, char *argv[])
     for (const QString &problem : feed.problems())
         notice.report(problem);
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return finishProcess(runProgram(argc, argv));
 }

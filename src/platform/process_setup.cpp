@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <cstdio>
+
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #else
@@ -36,4 +38,13 @@ void raiseProcessPriority()
     constexpr int kAboveNormal = -5;
     (void)setpriority(PRIO_PROCESS, 0, kAboveNormal);
 #endif
+}
+
+int finishProcess(int status)
+{
+#ifdef Q_OS_WIN
+    std::fflush(nullptr);
+    TerminateProcess(GetCurrentProcess(), UINT(status));
+#endif
+    return status;
 }

@@ -48,13 +48,15 @@ def clear_state():
 
 
 class Program:
-    """velorina.exe started under Wine; `exe` names it, or a fresh copy of the package is made."""
+    """velorina.exe started under Wine; `exe` names it, or a fresh copy of the package is made.
+    The state of an earlier run is cleared unless `keep_state` asks for it."""
 
-    def __init__(self, ini=None, args=(), exe=None):
+    def __init__(self, ini=None, args=(), exe=None, keep_state=False):
         harness.ensure_display()
         if not exe and not os.path.exists(os.path.join(PACKAGE, "velorina.exe")):
             raise RuntimeError("the package folder is not built: %s" % PACKAGE)
-        clear_state()
+        if not keep_state:
+            clear_state()
         self.dir = None
         if not exe:
             self.dir = tempfile.mkdtemp(prefix="velorina-wine-")
