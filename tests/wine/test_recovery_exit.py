@@ -7,17 +7,17 @@ import shutil
 import time
 
 from wine_program import Program, harness, wine
-from test_smoke import SETTINGS, wait_state
+from test_smoke import SETTINGS, Notepad, wait_state
 
 RECOVERY = r"^Velorina - obnovení zápasu$"
 BOXES = re.compile(r"^Velorina %s - (ukončení aplikace|dotaz)$" % re.escape(harness.VERSION))
 
 
-def crash_after_a_goal():
-    """The first run: a home goal (journaled), then the process killed. Returns its exe."""
+def crash_after_a_goal(notepad):
+    """The first run: a home goal (journaled), then the process killed. Returns it."""
     app = Program(ini=SETTINGS)
     wait_state(lambda s: s, "the feed's state", 60)
-    harness.xdotool("windowactivate", "--sync", app.window)
+    notepad.focus()
     harness.key("ctrl+d")
     wait_state(lambda s: s["home"]["score"] == 1, "the home goal")
     time.sleep(1)  # the journal's write goes on its own thread
@@ -41,14 +41,18 @@ def close_answering_yes(app):
 
 
 def test_restored_match_ends_at_close():
-    first = crash_after_a_goal()
+    # The hotkeys reach the program while a Wine window has the keyboard: notepad's.
+    notepad = Notepad()
+    first = crash_after_a_goal(notepad)
     try:
         app = Program(exe=first.exe, keep_state=True)
         try:
             offer = harness.wait_window_named(RECOVERY, 60)
-            harness.xdotool("windowactivate", "--sync", app.window)
+            wait_state(lambda s: s, "the feed's state", 60)
+            notepad.focus()
             harness.key("ctrl+space")
             wait_state(lambda s: s["clock"]["running"], "the clock running")
+            notepad.focus()
             harness.key("ctrl+space")
             wait_state(lambda s: not s["clock"]["running"], "the clock stopped")
             harness.xdotool("windowactivate", "--sync", offer)
@@ -65,6 +69,7 @@ def test_restored_match_ends_at_close():
         again = Program(exe=first.exe, keep_state=True)
         again.close()
     finally:
+        notepad.close()
         if first.dir:
             shutil.rmtree(first.dir, ignore_errors=True)
 
