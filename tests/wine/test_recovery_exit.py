@@ -6,7 +6,8 @@ import re
 import shutil
 import time
 
-from wine_program import Program, harness, wine
+from wine_program import Program, harness, local_app_data, wine
+from test_recovery import read_one
 from test_smoke import SETTINGS, Notepad, wait_state
 
 RECOVERY = r"^Velorina - obnovení zápasu$"
@@ -20,7 +21,9 @@ def crash_after_a_goal(notepad):
     notepad.focus()
     harness.key("ctrl+d")
     wait_state(lambda s: s["home"]["score"] == 1, "the home goal")
-    time.sleep(1)  # the journal's write goes on its own thread
+    harness.wait_until(
+        lambda: ((read_one(local_app_data(), "*.journal") or {}).get("home") or {}).get("score") == 1,
+        20, "the goal in the journal")
     wine("taskkill", "/f", "/im", "velorina.exe", check=False, timeout=60)
     app.process.wait(30)
     return app
@@ -43,8 +46,9 @@ def close_answering_yes(app):
 def test_restored_match_ends_at_close():
     # The hotkeys reach the program while a Wine window has the keyboard: notepad's.
     notepad = Notepad()
-    first = crash_after_a_goal(notepad)
+    first = None
     try:
+        first = crash_after_a_goal(notepad)
         app = Program(exe=first.exe, keep_state=True)
         try:
             offer = harness.wait_window_named(RECOVERY, 60)
@@ -70,7 +74,7 @@ def test_restored_match_ends_at_close():
         again.close()
     finally:
         notepad.close()
-        if first.dir:
+        if first and first.dir:
             shutil.rmtree(first.dir, ignore_errors=True)
 
 
