@@ -2,16 +2,9 @@
 
 bool BoardState::sameContent(const BoardState &other) const
 {
-    return home == other.home && guest == other.guest && homeTeam == other.homeTeam
-        && guestTeam == other.guestTeam && period == other.period
-        && periodShown == other.periodShown && penaltiesShown == other.penaltiesShown
-        && clockText == other.clockText && clockFull == other.clockFull && running == other.running
-        && kind == other.kind && countdown == other.countdown && stopText == other.stopText
-        && gameTenths == other.gameTenths && nextPenaltyId == other.nextPenaltyId
-        && periodColor == other.periodColor && digitsColor == other.digitsColor
-        && penaltiesColor == other.penaltiesColor && timeoutsColor == other.timeoutsColor
-        && backgroundColor == other.backgroundColor && digitSize == other.digitSize
-        && panelHidden == other.panelHidden;
+    BoardState same = other;
+    same.revision = revision;
+    return *this == same;
 }
 
 QString timeKindName(TimeKind kind)
@@ -43,8 +36,7 @@ QString teamNameProblem(const QString &name)
 
 BoardPublisher::BoardPublisher(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void BoardPublisher::publish(BoardState next)
 {

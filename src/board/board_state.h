@@ -71,6 +71,9 @@ struct BoardState
     int digitSize = 30;
     bool panelHidden = false;
 
+    // Equal in every member, the revision included; defaulted, so that a member added later
+    // is compared without anyone listing it.
+    bool operator==(const BoardState &) const = default;
     // Equal in everything shown; the revision is left out.
     bool sameContent(const BoardState &other) const;
 };
