@@ -20,7 +20,6 @@
 #include "settings/command_line.h"
 #include "settings/settings_path.h"
 #include "settings/state_files.h"
-#include "settings/writable_path.h"
 #include "ui/board_screens.h"
 #include "ui/classic_style.h"
 #include "ui/hlavni_form.h"
@@ -77,8 +76,8 @@ int writeReport(int argc, char *argv[], const CommandLine &line)
     // The name the window's run gives, not the one taken from the program's file: the user's
     // settings folder is named after it, and names differ in case on an installed program.
     QGuiApplication::setApplicationName(QStringLiteral("Velorina"));
-    const QString settingsPath = settingsFilePath(QCoreApplication::applicationFilePath(),
-        line.settingsArguments, userSettingsFolder(), isWritablePath, settingsFileExists);
+    const QString settingsPath
+        = settingsFilePath(QCoreApplication::applicationFilePath(), line.settingsArguments);
     const QString state = userStateFolder();
     std::optional<MatchRecord> last;
     if (const std::optional<PastMatch> found = lastMatchPlayed(state, settingsPath))
@@ -162,8 +161,7 @@ int runProgram(int argc, char *argv[])
 
     // One copy per settings file, decided before the journal is read: a second start brings
     // the first copy's window up and ends without touching the first copy's match.
-    const QString settingsPath = settingsFilePath(environment.programPath, environment.arguments,
-        userSettingsFolder(), isWritablePath, settingsFileExists);
+    const QString settingsPath = settingsFilePath(environment.programPath, environment.arguments);
     const QString door
         = instanceSocketPath(qEnvironmentVariable("XDG_RUNTIME_DIR"), stateFolder, settingsPath);
     InstanceLock lock(instanceLockPath(stateFolder, settingsPath));

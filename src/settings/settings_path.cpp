@@ -1,5 +1,7 @@
 #include "settings/settings_path.h"
 
+#include "settings/writable_path.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -41,6 +43,12 @@ QString settingsFilePath(const QString &programPath, const QStringList &argument
     if (fileExists(beside) || folderWritable(programFolder))
         return beside;
     return inFolder(userFolder);
+}
+
+QString settingsFilePath(const QString &programPath, const QStringList &arguments)
+{
+    return settingsFilePath(
+        programPath, arguments, userSettingsFolder(), isWritablePath, settingsFileExists);
 }
 
 QString settingsCaptionName(const QString &settingsPath, const QStringList &arguments)

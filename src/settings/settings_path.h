@@ -19,6 +19,9 @@ using FileCheck = std::function<bool(const QString &file)>;
 
 QString settingsFilePath(const QString &programPath, const QStringList &arguments,
     const QString &userFolder, const FolderCheck &folderWritable, const FileCheck &fileExists);
+// The same rule on this machine: the user's own folder, the file system's answers. Every
+// part of the program that needs the settings file asks this one.
+QString settingsFilePath(const QString &programPath, const QStringList &arguments);
 
 // The program file's name with its extension, from the last ".", replaced by ".ini"; a
 // name without a "." gets ".ini" appended.

@@ -6,7 +6,6 @@
 #include "settings/settings_path.h"
 #include "settings/settings_values.h"
 #include "settings/text_forms.h"
-#include "settings/writable_path.h"
 #include "ui/hlavni_form.h"
 #include "ui/match_window.h"
 #include "ui/screen_fit.h"
@@ -51,8 +50,7 @@ QString titulekOkna(const QString &nazevVerze, const QString &cestaIni, const QS
 void THlavniForm::NacteniINI()
 {
     const QStringList &arguments = m_environment.arguments;
-    CestaINI = settingsFilePath(m_environment.programPath, arguments, userSettingsFolder(),
-        isWritablePath, settingsFileExists);
+    CestaINI = settingsFilePath(m_environment.programPath, arguments);
     TitulekOkna = titulekOkna(NazevVerze, CestaINI, arguments);
     setWindowTitle(TitulekOkna);
 
