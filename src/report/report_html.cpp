@@ -32,7 +32,8 @@ QString list(const QString &heading, const QString &kind, const QStringList &lin
 {
     QString html = QStringLiteral("<section class=\"%1\"><h2>%2</h2>").arg(kind, heading);
     if (lines.isEmpty())
-        return html + QStringLiteral("<p class=\"none\">žádné</p></section>\n");
+        return html
+            + QStringLiteral("<p class=\"none\">%1</p></section>\n").arg(ReportText::kNoEntries);
     html += QStringLiteral("<ul>");
     const qsizetype shown = std::min<qsizetype>(lines.size(), most);
     for (qsizetype i = 0; i < shown; ++i)
@@ -50,7 +51,7 @@ QString svgChart(const MatchSummary &summary)
                                  "viewBox=\"0 0 %1 %2\" role=\"img\" aria-label=\"%3\">\n")
                       .arg(kChartWidth)
                       .arg(kChartHeight)
-                      .arg(QStringLiteral("Vývoj skóre"));
+                      .arg(escaped(ReportText::kChartName));
     const QRectF &plot = chart.plot;
     for (const ScoreChart::Tick &tick : chart.scores) {
         svg += QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\"/>"
@@ -62,13 +63,15 @@ QString svgChart(const MatchSummary &summary)
         svg += QStringLiteral("<text class=\"minute\" x=\"%1\" y=\"%2\">%3</text>\n")
                    .arg(number(tick.at), number(plot.bottom() + 14), escaped(tick.label));
     }
-    svg += QStringLiteral("<text class=\"axis\" x=\"%1\" y=\"%2\">minuty hry</text>\n")
-               .arg(number(plot.right()), number(kChartHeight - 1));
+    svg += QStringLiteral("<text class=\"axis\" x=\"%1\" y=\"%2\">%3</text>\n")
+               .arg(
+                   number(plot.right()), number(kChartHeight - 1), escaped(ReportText::kChartAxis));
     for (const ScoreChart::Tick &mark : chart.periods) {
         svg += QStringLiteral("<line class=\"period\" x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\"/>"
-                              "<text class=\"period\" x=\"%4\" y=\"%5\">%6 část</text>\n")
+                              "<text class=\"period\" x=\"%4\" y=\"%5\">%6</text>\n")
                    .arg(number(mark.at), number(plot.top()), number(plot.bottom()),
-                       number(mark.at + 3), number(plot.top() - 4), escaped(mark.label));
+                       number(mark.at + 3), number(plot.top() - 4),
+                       escaped(ReportText::periodMark(mark.label)));
     }
     svg += QStringLiteral("<rect class=\"frame\" x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"/>\n")
                .arg(number(plot.left()), number(plot.top()), number(plot.width()),
@@ -117,12 +120,12 @@ QByteArray reportHtml(const MatchSummary &summary, const QByteArray &css, int mo
                     escaped(summary.guestName));
     html += svgChart(summary);
     html += QStringLiteral("<div class=\"lists\">\n");
-    html += list(QStringLiteral("Góly"), QStringLiteral("goals"), goals, most);
+    html += list(ReportText::kGoals, QStringLiteral("goals"), goals, most);
     html += QStringLiteral("<div>\n");
-    html += list(QStringLiteral("Tresty"), QStringLiteral("penalties"), penalties, most);
+    html += list(ReportText::kPenalties, QStringLiteral("penalties"), penalties, most);
     if (!counts.isEmpty())
         html += QStringLiteral("<p class=\"counts\">") + escaped(counts) + QStringLiteral("</p>\n");
-    html += list(QStringLiteral("Timeouty"), QStringLiteral("timeouts"), timeouts, most);
+    html += list(ReportText::kTimeouts, QStringLiteral("timeouts"), timeouts, most);
     html += QStringLiteral("</div>\n</div>\n</main>\n</body>\n</html>\n");
     return page + html.toUtf8();
 }

@@ -127,4 +127,9 @@ QString more(qsizetype count)
     return QStringLiteral("… a dalších %1").arg(count);
 }
 
+QString periodMark(const QString &label)
+{
+    return label + QStringLiteral(" část");
+}
+
 } // namespace ReportText

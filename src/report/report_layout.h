@@ -30,4 +30,14 @@ QString penaltyCounts(const MatchSummary &summary);
 // "… a dalších 12"
 QString more(qsizetype count);
 
+// The lists' headings, what an empty list says, the chart's name and its time axis.
+inline const QString kGoals = QStringLiteral("Góly");
+inline const QString kPenalties = QStringLiteral("Tresty");
+inline const QString kTimeouts = QStringLiteral("Timeouty");
+inline const QString kNoEntries = QStringLiteral("žádné");
+inline const QString kChartName = QStringLiteral("Vývoj skóre");
+inline const QString kChartAxis = QStringLiteral("minuty hry");
+// A period's mark on the chart, "2. část" from the chart's label "2.".
+QString periodMark(const QString &label);
+
 } // namespace ReportText

@@ -86,7 +86,7 @@ qreal listColumn(Page &page, const QString &heading, const QStringList &lines, q
     const QFontMetricsF metrics(font, painter.device());
     const qreal oneLine = metrics.height();
     if (lines.isEmpty())
-        return y + page.line(QStringLiteral("žádné"), font, left, width, y);
+        return y + page.line(ReportText::kNoEntries, font, left, width, y);
     painter.setFont(font);
     const int flags = int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -133,7 +133,7 @@ void drawChart(QPainter &painter, const MatchSummary &summary, const QRectF &fra
     painter.drawText(
         QRectF(chart.plot.right() - mm(40), chart.plot.bottom() + mm(0.5) + metrics.height(),
             mm(40), metrics.height()),
-        Qt::AlignRight | Qt::AlignTop, QStringLiteral("minuty hry"));
+        Qt::AlignRight | Qt::AlignTop, ReportText::kChartAxis);
 
     QPen periodPen(QColor(0x60, 0x60, 0x60), mm(0.3), Qt::DashLine);
     for (const ScoreChart::Tick &mark : chart.periods) {
@@ -142,7 +142,7 @@ void drawChart(QPainter &painter, const MatchSummary &summary, const QRectF &fra
         painter.setPen(Qt::black);
         painter.drawText(QRectF(mark.at + mm(0.8), chart.plot.top() - metrics.height(), mm(20),
                              metrics.height()),
-            Qt::AlignLeft | Qt::AlignBottom, mark.label + QStringLiteral(" část"));
+            Qt::AlignLeft | Qt::AlignBottom, ReportText::periodMark(mark.label));
     }
     painter.setPen(QPen(Qt::black, mm(0.25)));
     painter.setBrush(Qt::NoBrush);
@@ -211,15 +211,15 @@ QByteArray reportPdf(const MatchSummary &summary)
         const qreal bottom = area.bottom() - footer;
         const qreal columnWidth = (area.width() - mm(8)) / 2;
         const qreal right = area.left() + columnWidth + mm(8);
-        listColumn(page, QStringLiteral("Góly"), goals, area.left(), columnWidth, page.y(), bottom);
+        listColumn(page, ReportText::kGoals, goals, area.left(), columnWidth, page.y(), bottom);
         // Timeouts are few: they keep their room below the penalties.
         const qreal lineHeight = QFontMetricsF(reportFont(8.5), &writer).height();
         const qreal timeoutRoom
             = mm(10) + lineHeight * std::clamp<qsizetype>(timeouts.size(), 1, 8);
-        const qreal penaltiesEnd = listColumn(page, QStringLiteral("Tresty"), penalties, right,
+        const qreal penaltiesEnd = listColumn(page, ReportText::kPenalties, penalties, right,
             columnWidth, page.y(), bottom - timeoutRoom);
-        listColumn(page, QStringLiteral("Timeouty"), timeouts, right, columnWidth,
-            penaltiesEnd + mm(4), bottom);
+        listColumn(page, ReportText::kTimeouts, timeouts, right, columnWidth, penaltiesEnd + mm(4),
+            bottom);
 
         painter.setPen(QColor(0x70, 0x70, 0x70));
         page.line(QStringLiteral("Velorina"), reportFont(7), area.left(), area.width(),
