@@ -68,30 +68,13 @@ function velorinaFill(root, state) {
   root.dataset.kind = state.clock.kind;
 }
 
-// "01:43.2" as tenths; a text that is no time counts as none left.
-function velorinaTenths(text) {
-  const match = /^(\d+):(\d\d)\.(\d)$/.exec(text || "");
-  return match ? (+match[1] * 60 + +match[2]) * 10 + +match[3] : 0;
-}
-
-// What a view shows of a team's running penalties: the `most` with least time left (on a tie
-// the one given first), each as "7 01:43" (the player's number when there is one, the time
-// left as the big clock cuts it), and "+N" for the rest, as the board window shows them.
-function velorinaPenaltiesToShow(team, most = 2) {
-  const list = (team && team.timedPenalties) || [];
-  const sorted = list.slice().sort((a, b) =>
-    velorinaTenths(a.remaining) - velorinaTenths(b.remaining) || a.id - b.id);
-  const lines = sorted.slice(0, most).map((p) =>
-    (p.player ? p.player + " " : "") + String(p.remaining).slice(0, 5));
-  const more = sorted.length - lines.length;
-  return { lines: lines, more: more > 0 ? "+" + more : "" };
-}
-
 // Fills every element with data-timed="home" with one line per penalty shown and a "+N"
-// line, touching only the lines whose text changed.
+// line, touching only the lines whose text changed. The program picks and writes them
+// (shownPenalties), as the board window shows them.
 function velorinaFillPenalties(root, state) {
   root.querySelectorAll("[data-timed]").forEach((element) => {
-    const shown = velorinaPenaltiesToShow(state[element.dataset.timed]);
+    const team = state[element.dataset.timed];
+    const shown = (team && team.shownPenalties) || { lines: [], more: "" };
     const texts = shown.more ? shown.lines.concat([shown.more]) : shown.lines;
     while (element.children.length > texts.length) element.lastElementChild.remove();
     while (element.children.length < texts.length)

@@ -68,6 +68,19 @@ QString moreText(int more)
     return more > 0 ? QStringLiteral("+%1").arg(more) : QString();
 }
 
+PenaltyLines penaltyLines(const QList<TimedPenalty> &penalties, qint64 gameTenths)
+{
+    const ShownPenalties shown = penaltiesToShow(penalties, gameTenths, kShownPenalties);
+    PenaltyLines out;
+    for (const TimedPenalty &penalty : shown.first) {
+        const QString left = penaltyShortText(remainingTenths(penalty, gameTenths));
+        out.lines.append(
+            penalty.player ? QString::number(penalty.player) + QLatin1Char(' ') + left : left);
+    }
+    out.more = moreText(shown.more);
+    return out;
+}
+
 void GameTenths::started(bool gameTime)
 {
     m_counting = gameTime;

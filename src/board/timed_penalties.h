@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QtGlobal>
 
@@ -58,6 +59,18 @@ ShownPenalties penaltiesToShow(
     const QList<TimedPenalty> &penalties, qint64 gameTenths, int most = 2);
 // "+3" for three more; empty for none.
 QString moreText(int more);
+
+// What every view writes for a team's penalties, the board window and (through the state)
+// the web pages alike: the kShownPenalties that penaltiesToShow picks, each as "7 01:43"
+// (the player's number when there is one, the time left as penaltyShortText cuts it), and
+// moreText's "+N" for the rest.
+constexpr int kShownPenalties = 2;
+struct PenaltyLines
+{
+    QStringList lines;
+    QString more;
+};
+PenaltyLines penaltyLines(const QList<TimedPenalty> &penalties, qint64 gameTenths);
 
 // The game tenths: how many tenths the clock has run in game time (TypCasu 1), whichever
 // way it counts. It stands still while the clock is stopped and while a timeout or a break

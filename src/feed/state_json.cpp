@@ -45,7 +45,16 @@ QByteArray sideJson(const BoardSide &side, const MatchTeam &team, qint64 gameTen
             out += ',';
         out += penaltyJson(penalty, gameTenths);
     }
-    return out + "]}";
+    // What a view shows of them, by the board window's own rule, so that no page keeps a
+    // copy of it.
+    const PenaltyLines shown = penaltyLines(team.timedPenalties, gameTenths);
+    out += "],\"shownPenalties\":{\"lines\":[";
+    for (const QString &line : shown.lines) {
+        if (out.back() != '[')
+            out += ',';
+        out += jsonString(line);
+    }
+    return out + "],\"more\":" + jsonString(shown.more) + "}}";
 }
 
 } // namespace

@@ -87,15 +87,12 @@ BoardWindow::BoardWindow(BoardPublisher *publisher, QWidget *parent)
 
 std::array<QString, 3> BoardWindow::timedPenaltyLines(const MatchTeam &team, qint64 gameTenths)
 {
-    const ShownPenalties shown = penaltiesToShow(team.timedPenalties, gameTenths, 2);
+    static_assert(kShownPenalties == 2, "the board has two penalty lines and the +N");
+    const PenaltyLines shown = penaltyLines(team.timedPenalties, gameTenths);
     std::array<QString, 3> lines;
-    for (qsizetype i = 0; i < shown.first.size(); ++i) {
-        const TimedPenalty &penalty = shown.first.at(i);
-        const QString left = penaltyShortText(remainingTenths(penalty, gameTenths));
-        lines[i]
-            = penalty.player ? QString::number(penalty.player) + QLatin1Char(' ') + left : left;
-    }
-    lines[2] = moreText(shown.more);
+    for (qsizetype i = 0; i < shown.lines.size(); ++i)
+        lines[i] = shown.lines.at(i);
+    lines[2] = shown.more;
     return lines;
 }
 
