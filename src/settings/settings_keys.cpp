@@ -1,6 +1,7 @@
 #include "settings/settings_keys.h"
 
 #include "settings/ini_file.h"
+#include "settings/settings_values.h"
 #include "settings/text_forms.h"
 
 int SettingsKey::defaultInteger() const
@@ -10,11 +11,16 @@ int SettingsKey::defaultInteger() const
 
 QList<SettingsKey> SettingsKeys::all()
 {
-    QList<SettingsKey> keys { HraCas, HraPozpatkuAN, TimeoutCas, TimeoutPozpatkuAN, PrestavkaCas,
-        PrestavkaPozpatkuAN, OknoPoziceX, OknoPoziceY, OknoSirka, OknoVyska, OknoCasVyska, Velikost,
-        BarvaCislice, BarvaCast, BarvaTrestySety, BarvaTimeouty, BarvaPozadi, TabuleMonitor,
-        TabuleZobrazit, PrenosPort, PrenosAdresa, PrenosZapnuto, PrenosPin, ZapasPoziceX,
-        ZapasPoziceY, ZapasSirka, ZapasVyska };
+    QList<SettingsKey> keys;
+    for (const VelorinaKey &row : Velorina)
+        keys.append(row.key);
+    const auto append = [&keys](const auto &section) {
+        for (const SettingsKey *key : section)
+            keys.append(*key);
+    };
+    append(Tabule);
+    append(Prenos);
+    append(Zapas.all());
     keys.append(QList<SettingsKey>(Klavesy.begin(), Klavesy.end()));
     return keys;
 }

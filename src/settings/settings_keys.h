@@ -9,9 +9,10 @@
 
 class IniFile;
 
-// Every key of the settings file, in one place: its section, its name and the value a
-// missing key reads as, in the file's own text form. The program reads each of them from
-// here and writes only those of [Velorina], on a save.
+// Every key of the settings file: its section, its name and the value a missing key reads
+// as, in the file's own text form. [Velorina]'s stand in settings_values.h beside the values
+// that hold them, the other sections' here. The program reads each of them from there and
+// writes only those of [Velorina] and [Zapas], on a save.
 struct SettingsKey
 {
     QLatin1StringView section;
@@ -37,31 +38,14 @@ namespace SettingsKeys {
 
 using namespace Qt::StringLiterals;
 
-// The window's own settings, written by Uložit. The window keys' defaults are the window's
-// least outer size and the clock panel's least height.
+// The window's own settings; its keys are in settings_values.h.
 inline constexpr QLatin1StringView kVelorina = "Velorina"_L1;
-inline constexpr SettingsKey HraCas { kVelorina, "HraCas"_L1, "30:00.0"_L1 };
-inline constexpr SettingsKey HraPozpatkuAN { kVelorina, "HraPozpatkuAN"_L1, "0"_L1 };
-inline constexpr SettingsKey TimeoutCas { kVelorina, "TimeoutCas"_L1, "01:00.0"_L1 };
-inline constexpr SettingsKey TimeoutPozpatkuAN { kVelorina, "TimeoutPozpatkuAN"_L1, "0"_L1 };
-inline constexpr SettingsKey PrestavkaCas { kVelorina, "PrestavkaCas"_L1, "15:00.0"_L1 };
-inline constexpr SettingsKey PrestavkaPozpatkuAN { kVelorina, "PrestavkaPozpatkuAN"_L1, "0"_L1 };
-inline constexpr SettingsKey OknoPoziceX { kVelorina, "OknoPoziceX"_L1, "30"_L1 };
-inline constexpr SettingsKey OknoPoziceY { kVelorina, "OknoPoziceY"_L1, "30"_L1 };
-inline constexpr SettingsKey OknoSirka { kVelorina, "OknoSirka"_L1, "926"_L1 };
-inline constexpr SettingsKey OknoVyska { kVelorina, "OknoVyska"_L1, "359"_L1 };
-inline constexpr SettingsKey OknoCasVyska { kVelorina, "OknoCasVyska"_L1, "110"_L1 };
-inline constexpr SettingsKey Velikost { kVelorina, "Velikost"_L1, "30"_L1 };
-inline constexpr SettingsKey BarvaCislice { kVelorina, "BarvaCislice"_L1, "80ff80"_L1 };
-inline constexpr SettingsKey BarvaCast { kVelorina, "BarvaCast"_L1, "80ffff"_L1 };
-inline constexpr SettingsKey BarvaTrestySety { kVelorina, "BarvaTrestySety"_L1, "ff0000"_L1 };
-inline constexpr SettingsKey BarvaTimeouty { kVelorina, "BarvaTimeouty"_L1, "ffff00"_L1 };
-inline constexpr SettingsKey BarvaPozadi { kVelorina, "BarvaPozadi"_L1, "000000"_L1 };
 
 // The board window; the program remembers the menu's choice apart, in the state folder.
 inline constexpr QLatin1StringView kTabule = "Tabule"_L1;
 inline constexpr SettingsKey TabuleMonitor { kTabule, "Monitor"_L1, ""_L1 };
 inline constexpr SettingsKey TabuleZobrazit { kTabule, "Zobrazit"_L1, "0"_L1 };
+inline constexpr std::array Tabule { &TabuleMonitor, &TabuleZobrazit };
 
 // The live feed; without a PIN here the program uses its own, kept in the state folder.
 inline constexpr QLatin1StringView kPrenos = "Prenos"_L1;
@@ -69,13 +53,26 @@ inline constexpr SettingsKey PrenosPort { kPrenos, "Port"_L1, "8036"_L1 };
 inline constexpr SettingsKey PrenosAdresa { kPrenos, "Adresa"_L1, "127.0.0.1"_L1 };
 inline constexpr SettingsKey PrenosZapnuto { kPrenos, "Zapnuto"_L1, "1"_L1 };
 inline constexpr SettingsKey PrenosPin { kPrenos, "Pin"_L1, ""_L1 };
+inline constexpr std::array Prenos { &PrenosPort, &PrenosAdresa, &PrenosZapnuto, &PrenosPin };
 
-// The match window's place, as the main window's: written by Uložit.
+// The match window's place, as the main window's and under the same names: the frame's
+// position and the client area's size. Written by Uložit.
 inline constexpr QLatin1StringView kZapas = "Zapas"_L1;
-inline constexpr SettingsKey ZapasPoziceX { kZapas, "OknoPoziceX"_L1, "30"_L1 };
-inline constexpr SettingsKey ZapasPoziceY { kZapas, "OknoPoziceY"_L1, "430"_L1 };
-inline constexpr SettingsKey ZapasSirka { kZapas, "OknoSirka"_L1, "960"_L1 };
-inline constexpr SettingsKey ZapasVyska { kZapas, "OknoVyska"_L1, "420"_L1 };
+struct PlaceKeys
+{
+    SettingsKey x;
+    SettingsKey y;
+    SettingsKey width;
+    SettingsKey height;
+
+    constexpr std::array<const SettingsKey *, 4> all() const { return { &x, &y, &width, &height }; }
+};
+inline constexpr PlaceKeys Zapas {
+    .x { kZapas, "OknoPoziceX"_L1, "30"_L1 },
+    .y { kZapas, "OknoPoziceY"_L1, "430"_L1 },
+    .width { kZapas, "OknoSirka"_L1, "960"_L1 },
+    .height { kZapas, "OknoVyska"_L1, "420"_L1 },
+};
 
 // The system-wide shortcuts, in the order of their ids; Ctrl raises a counter and Ctrl+Alt
 // lowers it on the same key. The match's own keys follow the seventeen of the window: a

@@ -5,62 +5,92 @@
 
 #include <QString>
 
+#include <array>
+#include <variant>
+
 class IniFile;
 
-// The settings file's section [Velorina] and its seventeen keys, by the names the window
-// knows them by; names and defaults come from the one table of keys.
-namespace Nastaveni {
-inline const QString Sekce = SettingsKeys::kVelorina;
-
-inline const QString HraCas = SettingsKeys::HraCas.keyName();
-inline const QString HraPozpatkuAN = SettingsKeys::HraPozpatkuAN.keyName();
-inline const QString TimeoutCas = SettingsKeys::TimeoutCas.keyName();
-inline const QString TimeoutPozpatkuAN = SettingsKeys::TimeoutPozpatkuAN.keyName();
-inline const QString PrestavkaCas = SettingsKeys::PrestavkaCas.keyName();
-inline const QString PrestavkaPozpatkuAN = SettingsKeys::PrestavkaPozpatkuAN.keyName();
-inline const QString OknoPoziceX = SettingsKeys::OknoPoziceX.keyName();
-inline const QString OknoPoziceY = SettingsKeys::OknoPoziceY.keyName();
-inline const QString OknoSirka = SettingsKeys::OknoSirka.keyName();
-inline const QString OknoVyska = SettingsKeys::OknoVyska.keyName();
-inline const QString OknoCasVyska = SettingsKeys::OknoCasVyska.keyName();
-inline const QString Velikost = SettingsKeys::Velikost.keyName();
-inline const QString BarvaCislice = SettingsKeys::BarvaCislice.keyName();
-inline const QString BarvaCast = SettingsKeys::BarvaCast.keyName();
-inline const QString BarvaTrestySety = SettingsKeys::BarvaTrestySety.keyName();
-inline const QString BarvaTimeouty = SettingsKeys::BarvaTimeouty.keyName();
-inline const QString BarvaPozadi = SettingsKeys::BarvaPozadi.keyName();
-
-// The window's least outer size and the clock panel's least height, which stand in for the
-// window keys when the file does not give them.
-constexpr int MinimalniSirka = SettingsKeys::OknoSirka.defaultDecimal();
-constexpr int MinimalniVyska = SettingsKeys::OknoVyska.defaultDecimal();
-constexpr int MinimalniCasVyska = SettingsKeys::OknoCasVyska.defaultDecimal();
-} // namespace Nastaveni
-
-// What the settings file holds, each value in its kind's form; a missing or unreadable
-// value holds its default.
+// What the settings file's section [Velorina] holds, each value in its kind's form, by the
+// names of its keys. A new one holds every key's default.
 struct LoadedSettings
 {
-    QString HraCas = SettingsKeys::HraCas.defaultValue();
-    bool HraPozpatkuAN = SettingsKeys::HraPozpatkuAN.defaultInteger() != 0;
-    QString TimeoutCas = SettingsKeys::TimeoutCas.defaultValue();
-    bool TimeoutPozpatkuAN = SettingsKeys::TimeoutPozpatkuAN.defaultInteger() != 0;
-    QString PrestavkaCas = SettingsKeys::PrestavkaCas.defaultValue();
-    bool PrestavkaPozpatkuAN = SettingsKeys::PrestavkaPozpatkuAN.defaultInteger() != 0;
-    int OknoPoziceX = SettingsKeys::OknoPoziceX.defaultInteger();
-    int OknoPoziceY = SettingsKeys::OknoPoziceY.defaultInteger();
-    int OknoSirka = Nastaveni::MinimalniSirka;
-    int OknoVyska = Nastaveni::MinimalniVyska;
-    int OknoCasVyska = Nastaveni::MinimalniCasVyska;
-    int Velikost = SettingsKeys::Velikost.defaultInteger();
-    Barva BarvaCislice = HexNaBarvu(SettingsKeys::BarvaCislice.defaultValue()); // light green
-    Barva BarvaCast = HexNaBarvu(SettingsKeys::BarvaCast.defaultValue()); // light cyan
-    Barva BarvaTrestySety = HexNaBarvu(SettingsKeys::BarvaTrestySety.defaultValue()); // red
-    Barva BarvaTimeouty = HexNaBarvu(SettingsKeys::BarvaTimeouty.defaultValue()); // yellow
-    Barva BarvaPozadi = HexNaBarvu(SettingsKeys::BarvaPozadi.defaultValue()); // black
+    LoadedSettings();
+
+    QString HraCas;
+    bool HraPozpatkuAN = false;
+    QString TimeoutCas;
+    bool TimeoutPozpatkuAN = false;
+    QString PrestavkaCas;
+    bool PrestavkaPozpatkuAN = false;
+    int OknoPoziceX = 0;
+    int OknoPoziceY = 0;
+    int OknoSirka = 0;
+    int OknoVyska = 0;
+    int OknoCasVyska = 0;
+    int Velikost = 0;
+    Barva BarvaCast = 0;
+    Barva BarvaCislice = 0;
+    Barva BarvaTrestySety = 0;
+    Barva BarvaTimeouty = 0;
+    Barva BarvaPozadi = 0;
 
     friend bool operator==(const LoadedSettings &, const LoadedSettings &) = default;
 };
 
-// Reads the seventeen keys, one by one in the file's key order, each with its default.
+// A key of [Velorina] and the value that holds it. The value's type is the key's form in
+// the file: a time as it is written, a flag, an integer, a colour as rrggbb.
+struct VelorinaKey
+{
+    using Value = std::variant<QString LoadedSettings::*, bool LoadedSettings::*,
+        int LoadedSettings::*, Barva LoadedSettings::*>;
+
+    SettingsKey key;
+    Value value;
+};
+
+namespace SettingsKeys {
+
+// The window's own settings, written by Uložit in this order; reading, writing and every
+// default come from here. The window keys' defaults are the window's least outer size and
+// the clock panel's least height.
+inline constexpr std::array<VelorinaKey, 17> Velorina { {
+    { { kVelorina, "HraCas"_L1, "30:00.0"_L1 }, &LoadedSettings::HraCas },
+    { { kVelorina, "HraPozpatkuAN"_L1, "0"_L1 }, &LoadedSettings::HraPozpatkuAN },
+    { { kVelorina, "TimeoutCas"_L1, "01:00.0"_L1 }, &LoadedSettings::TimeoutCas },
+    { { kVelorina, "TimeoutPozpatkuAN"_L1, "0"_L1 }, &LoadedSettings::TimeoutPozpatkuAN },
+    { { kVelorina, "PrestavkaCas"_L1, "15:00.0"_L1 }, &LoadedSettings::PrestavkaCas },
+    { { kVelorina, "PrestavkaPozpatkuAN"_L1, "0"_L1 }, &LoadedSettings::PrestavkaPozpatkuAN },
+    { { kVelorina, "OknoPoziceX"_L1, "30"_L1 }, &LoadedSettings::OknoPoziceX },
+    { { kVelorina, "OknoPoziceY"_L1, "30"_L1 }, &LoadedSettings::OknoPoziceY },
+    { { kVelorina, "OknoSirka"_L1, "926"_L1 }, &LoadedSettings::OknoSirka },
+    { { kVelorina, "OknoVyska"_L1, "359"_L1 }, &LoadedSettings::OknoVyska },
+    { { kVelorina, "OknoCasVyska"_L1, "110"_L1 }, &LoadedSettings::OknoCasVyska },
+    { { kVelorina, "Velikost"_L1, "30"_L1 }, &LoadedSettings::Velikost },
+    { { kVelorina, "BarvaCast"_L1, "80ffff"_L1 }, &LoadedSettings::BarvaCast }, // light cyan
+    { { kVelorina, "BarvaCislice"_L1, "80ff80"_L1 }, &LoadedSettings::BarvaCislice }, // light green
+    { { kVelorina, "BarvaTrestySety"_L1, "ff0000"_L1 }, &LoadedSettings::BarvaTrestySety }, // red
+    { { kVelorina, "BarvaTimeouty"_L1, "ffff00"_L1 }, &LoadedSettings::BarvaTimeouty }, // yellow
+    { { kVelorina, "BarvaPozadi"_L1, "000000"_L1 }, &LoadedSettings::BarvaPozadi }, // black
+} };
+
+// The key that a value holds, found at compile time: a value without a key does not build.
+template <typename T> consteval const SettingsKey &keyOf(T LoadedSettings::*value)
+{
+    for (const VelorinaKey &row : Velorina) {
+        if (const auto *member = std::get_if<T LoadedSettings::*>(&row.value);
+            member && *member == value)
+            return row.key;
+    }
+    throw "a value of LoadedSettings without its key in SettingsKeys::Velorina";
+}
+
+} // namespace SettingsKeys
+
+// Reads every key of [Velorina], one by one in the table's order, each with its default.
 LoadedSettings loadSettings(const IniFile &ini);
+
+// Writes every key of [Velorina], one by one in the table's order, each in its form. A write
+// that fails throws and the keys after it are not tried. `taken` takes each value just before
+// its key is written: after a failure it holds the keys tried and keeps the rest as it had
+// them.
+void saveSettings(IniFile &ini, const LoadedSettings &values, LoadedSettings &taken);

@@ -4,6 +4,7 @@
 #include "board/timed_penalties.h"
 #include "clock/kinds.h"
 #include "clock/time_base.h"
+#include "settings/settings_values.h"
 #include "ui/services.h"
 
 #include <QColor>
@@ -60,12 +61,15 @@ public:
     ZaznamTypu ZaznamPrestavka;
     int AktualniTyp = 0;
 
-    QString HraCas;
-    QString TimeoutCas;
-    QString PrestavkaCas;
-    bool HraPozpatkuAN = false;
-    bool TimeoutPozpatkuAN = false;
-    bool PrestavkaPozpatkuAN = false;
+    // [Velorina] as last read from the settings file or saved into it; the kinds' lengths and
+    // directions below are its own.
+    LoadedSettings Nastaveni;
+    QString &HraCas = Nastaveni.HraCas;
+    QString &TimeoutCas = Nastaveni.TimeoutCas;
+    QString &PrestavkaCas = Nastaveni.PrestavkaCas;
+    bool &HraPozpatkuAN = Nastaveni.HraPozpatkuAN;
+    bool &TimeoutPozpatkuAN = Nastaveni.TimeoutPozpatkuAN;
+    bool &PrestavkaPozpatkuAN = Nastaveni.PrestavkaPozpatkuAN;
 
     QString CestaINI;
     QString NazevAplikace;

@@ -5,7 +5,6 @@
 #include "settings/ini_file.h"
 #include "settings/settings_path.h"
 #include "settings/settings_values.h"
-#include "settings/text_forms.h"
 #include "ui/hlavni_form.h"
 #include "ui/match_window.h"
 #include "ui/screen_fit.h"
@@ -54,13 +53,8 @@ void THlavniForm::NacteniINI()
     TitulekOkna = titulekOkna(NazevVerze, CestaINI, arguments);
     setWindowTitle(TitulekOkna);
 
-    const LoadedSettings n = loadSettings(IniFile(CestaINI));
-    HraCas = n.HraCas;
-    HraPozpatkuAN = n.HraPozpatkuAN;
-    TimeoutCas = n.TimeoutCas;
-    TimeoutPozpatkuAN = n.TimeoutPozpatkuAN;
-    PrestavkaCas = n.PrestavkaCas;
-    PrestavkaPozpatkuAN = n.PrestavkaPozpatkuAN;
+    Nastaveni = loadSettings(IniFile(CestaINI));
+    const LoadedSettings &n = Nastaveni;
 
     NaplneniZaznamu();
 
@@ -76,7 +70,9 @@ void THlavniForm::NacteniINI()
 
     // The clock band fills what the score band and the splitter leave, so a height given to
     // it yields to that fill at once and the splitter stays where the layout put it.
-    PanelCas->resize(PanelCas->width(), qMax(n.OknoCasVyska, Nastaveni::MinimalniCasVyska));
+    constexpr int leastClockHeight
+        = SettingsKeys::keyOf(&LoadedSettings::OknoCasVyska).defaultDecimal();
+    PanelCas->resize(PanelCas->width(), qMax(n.OknoCasVyska, leastClockHeight));
     if (QLayout *bands = PanelSkoreCas->layout()) {
         bands->invalidate();
         bands->activate();
@@ -129,35 +125,35 @@ void THlavniForm::BitBtnNastaveniUlozitClick()
             = record.Pozpatku ? MaskEditStartCas->fieldText() : MaskEditStopCas->fieldText();
     }
 
+    // What the window shows, in the file's forms.
+    LoadedSettings values;
+    const auto take = [](const ZaznamTypu &record, QString &length, bool &down) {
+        length = record.Delka;
+        down = record.Pozpatku;
+    };
+    take(ZaznamHra, values.HraCas, values.HraPozpatkuAN);
+    take(ZaznamTimeout, values.TimeoutCas, values.TimeoutPozpatkuAN);
+    take(ZaznamPrestavka, values.PrestavkaCas, values.PrestavkaPozpatkuAN);
+    values.OknoPoziceX = pos().x();
+    values.OknoPoziceY = pos().y();
+    values.OknoSirka = width();
+    values.OknoVyska = height();
+    values.OknoCasVyska = PanelCas->height();
+    values.Velikost = SpinEditVelikost->value();
+    values.BarvaCast = barvaOf(PanelBarvaCastUtkani->color());
+    values.BarvaCislice = barvaOf(PanelBarvaCislice->color());
+    values.BarvaTrestySety = barvaOf(PanelBarvaTrestySety->color());
+    values.BarvaTimeouty = barvaOf(PanelBarvaTimeouty->color());
+    values.BarvaPozadi = barvaOf(PanelBarvaPozadi->color());
+
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     std::optional<Error> failure;
     try {
-        using namespace Nastaveni;
         prepareSettingsFolder(CestaINI);
         IniFile ini(CestaINI);
-        HraCas = ZaznamHra.Delka;
-        ini.writeString(Sekce, Nastaveni::HraCas, HraCas);
-        HraPozpatkuAN = ZaznamHra.Pozpatku;
-        ini.writeString(Sekce, Nastaveni::HraPozpatkuAN, flagText(HraPozpatkuAN));
-        TimeoutCas = ZaznamTimeout.Delka;
-        ini.writeString(Sekce, Nastaveni::TimeoutCas, TimeoutCas);
-        TimeoutPozpatkuAN = ZaznamTimeout.Pozpatku;
-        ini.writeString(Sekce, Nastaveni::TimeoutPozpatkuAN, flagText(TimeoutPozpatkuAN));
-        PrestavkaCas = ZaznamPrestavka.Delka;
-        ini.writeString(Sekce, Nastaveni::PrestavkaCas, PrestavkaCas);
-        PrestavkaPozpatkuAN = ZaznamPrestavka.Pozpatku;
-        ini.writeString(Sekce, Nastaveni::PrestavkaPozpatkuAN, flagText(PrestavkaPozpatkuAN));
-        ini.writeInteger(Sekce, OknoPoziceX, pos().x());
-        ini.writeInteger(Sekce, OknoPoziceY, pos().y());
-        ini.writeInteger(Sekce, OknoSirka, width());
-        ini.writeInteger(Sekce, OknoVyska, height());
-        ini.writeInteger(Sekce, OknoCasVyska, PanelCas->height());
-        ini.writeInteger(Sekce, Velikost, SpinEditVelikost->value());
-        ini.writeString(Sekce, BarvaCast, BarvaNaHex(barvaOf(PanelBarvaCastUtkani->color())));
-        ini.writeString(Sekce, BarvaCislice, BarvaNaHex(barvaOf(PanelBarvaCislice->color())));
-        ini.writeString(Sekce, BarvaTrestySety, BarvaNaHex(barvaOf(PanelBarvaTrestySety->color())));
-        ini.writeString(Sekce, BarvaTimeouty, BarvaNaHex(barvaOf(PanelBarvaTimeouty->color())));
-        ini.writeString(Sekce, BarvaPozadi, BarvaNaHex(barvaOf(PanelBarvaPozadi->color())));
+        // Each value is the window's own as its key is written: a failed write leaves the
+        // values after it as they were.
+        saveSettings(ini, values, Nastaveni);
         m_match->writePlace(ini);
     } catch (const Error &error) {
         failure = error;

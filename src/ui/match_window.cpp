@@ -130,7 +130,7 @@ MatchWindow::MatchWindow(BoardPublisher *board, ActionTarget *target, QWidget *p
     layout->addLayout(controls, 1);
     layout->addWidget(GroupZaznam, 1);
 
-    resize(SettingsKeys::ZapasSirka.defaultInteger(), SettingsKeys::ZapasVyska.defaultInteger());
+    resize(SettingsKeys::Zapas.width.defaultInteger(), SettingsKeys::Zapas.height.defaultInteger());
     showHotkeyHints({});
     connect(m_board, &BoardPublisher::changed, this, &MatchWindow::follow);
     follow(m_board->state());
@@ -167,26 +167,25 @@ void MatchWindow::showEvent(QShowEvent *event)
 
 void MatchWindow::readPlace(const IniFile &ini)
 {
-    using namespace SettingsKeys;
-    for (const SettingsKey *key : { &ZapasPoziceX, &ZapasPoziceY, &ZapasSirka, &ZapasVyska })
+    using SettingsKeys::Zapas;
+    for (const SettingsKey *key : Zapas.all())
         m_placeKept |= !ini.readString(key->sectionName(), key->keyName(), QString()).isNull();
-    resize(readIntegerKey(ini, ZapasSirka), readIntegerKey(ini, ZapasVyska));
-    placeOnScreens(
-        *this, QPoint(readIntegerKey(ini, ZapasPoziceX), readIntegerKey(ini, ZapasPoziceY)));
+    resize(readIntegerKey(ini, Zapas.width), readIntegerKey(ini, Zapas.height));
+    placeOnScreens(*this, QPoint(readIntegerKey(ini, Zapas.x), readIntegerKey(ini, Zapas.y)));
 }
 
 void MatchWindow::writePlace(IniFile &ini) const
 {
-    using namespace SettingsKeys;
+    using SettingsKeys::Zapas;
     if (!m_placeKept)
         return;
     const auto write = [&ini](const SettingsKey &key, int value) {
         ini.writeInteger(key.sectionName(), key.keyName(), value);
     };
-    write(ZapasPoziceX, pos().x());
-    write(ZapasPoziceY, pos().y());
-    write(ZapasSirka, width());
-    write(ZapasVyska, height());
+    write(Zapas.x, pos().x());
+    write(Zapas.y, pos().y());
+    write(Zapas.width, width());
+    write(Zapas.height, height());
 }
 
 void MatchWindow::showHotkeyHints(const QMap<int, QKeyCombination> &pressed)

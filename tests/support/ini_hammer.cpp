@@ -9,7 +9,6 @@
 #include "settings/color_text.h"
 #include "settings/ini_file.h"
 #include "settings/settings_values.h"
-#include "settings/text_forms.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -38,27 +37,19 @@ int main(int argc, char *argv[])
         return 2;
     }
     IniFile ini(args.at(1));
-    const QString &s = Nastaveni::Sekce;
     std::printf("ready\n");
     std::fflush(stdout);
+    // The program's own save, key by key in its order.
+    LoadedSettings taken;
     for (int g = args.at(2).toInt();; ++g) {
-        using namespace Nastaveni;
-        ini.writeString(s, HraCas, timeText(g));
-        ini.writeString(s, HraPozpatkuAN, flagText(g % 2));
-        ini.writeString(s, TimeoutCas, timeText(g));
-        ini.writeString(s, TimeoutPozpatkuAN, flagText(g % 2));
-        ini.writeString(s, PrestavkaCas, timeText(g));
-        ini.writeString(s, PrestavkaPozpatkuAN, flagText(g % 2));
-        ini.writeInteger(s, OknoPoziceX, g);
-        ini.writeInteger(s, OknoPoziceY, -g);
-        ini.writeInteger(s, OknoSirka, g);
-        ini.writeInteger(s, OknoVyska, g);
-        ini.writeInteger(s, OknoCasVyska, g);
-        ini.writeInteger(s, Velikost, g);
-        ini.writeString(s, BarvaCast, BarvaNaHex(Barva(g)));
-        ini.writeString(s, BarvaCislice, BarvaNaHex(Barva(g)));
-        ini.writeString(s, BarvaTrestySety, BarvaNaHex(Barva(g)));
-        ini.writeString(s, BarvaTimeouty, BarvaNaHex(Barva(g)));
-        ini.writeString(s, BarvaPozadi, BarvaNaHex(Barva(g)));
+        LoadedSettings n;
+        n.HraCas = n.TimeoutCas = n.PrestavkaCas = timeText(g);
+        n.HraPozpatkuAN = n.TimeoutPozpatkuAN = n.PrestavkaPozpatkuAN = g % 2;
+        n.OknoPoziceX = g;
+        n.OknoPoziceY = -g;
+        n.OknoSirka = n.OknoVyska = n.OknoCasVyska = n.Velikost = g;
+        n.BarvaCast = n.BarvaCislice = n.BarvaTrestySety = n.BarvaTimeouty = n.BarvaPozadi
+            = Barva(g);
+        saveSettings(ini, n, taken);
     }
 }

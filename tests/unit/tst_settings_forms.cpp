@@ -1,3 +1,4 @@
+#include "clock/error.h"
 #include "settings/color_text.h"
 #include "settings/ini_file.h"
 #include "settings/settings_values.h"
@@ -181,7 +182,7 @@ private Q_SLOTS:
             QCOMPARE(readKey(IniFile(m_dir.filePath("missing.ini")), key), key.defaultValue());
         }
         QCOMPARE(keys.size(), 17 + 2 + 4 + 4 + 21);
-        QCOMPARE(SettingsKeys::OknoSirka.defaultDecimal(), 926);
+        QCOMPARE(SettingsKeys::keyOf(&LoadedSettings::OknoSirka).defaultDecimal(), 926);
         QCOMPARE(SettingsKeys::PrenosPort.defaultInteger(), 8036);
     }
 
@@ -272,6 +273,51 @@ private Q_SLOTS:
         QCOMPARE(n.HraPozpatkuAN, false);
         QCOMPARE(n.TimeoutPozpatkuAN, false);
         QVERIFY(n == expected);
+    }
+
+    // Every value, none of them its default, is written in its form and read back as it was:
+    // a value the table left out would come back as its default.
+    void savedValuesReadBack()
+    {
+        LoadedSettings values;
+        values.HraCas = QStringLiteral("12:34.5");
+        values.HraPozpatkuAN = true;
+        values.TimeoutCas = QStringLiteral("00:45.0");
+        values.TimeoutPozpatkuAN = true;
+        values.PrestavkaCas = QStringLiteral("05:00.0");
+        values.PrestavkaPozpatkuAN = true;
+        values.OknoPoziceX = -40;
+        values.OknoPoziceY = 1200;
+        values.OknoSirka = 1500;
+        values.OknoVyska = 700;
+        values.OknoCasVyska = 240;
+        values.Velikost = 55;
+        values.BarvaCast = rgb(1, 2, 3);
+        values.BarvaCislice = rgb(4, 5, 6);
+        values.BarvaTrestySety = rgb(7, 8, 9);
+        values.BarvaTimeouty = rgb(0xa, 0xb, 0xc);
+        values.BarvaPozadi = rgb(0xd, 0xe, 0xf);
+        const QString path = m_dir.filePath(QStringLiteral("saved.ini"));
+        IniFile ini(path);
+        LoadedSettings taken;
+        saveSettings(ini, values, taken);
+        QVERIFY(taken == values);
+        QVERIFY(loadSettings(IniFile(path)) == values);
+    }
+
+    // A write that fails ends the save: the value of the key tried is taken, the rest stay
+    // as they were.
+    void failedSaveTakesWhatItTried()
+    {
+        IniFile ini(m_dir.filePath(QStringLiteral("no/such/folder.ini")));
+        LoadedSettings values;
+        values.HraCas = QStringLiteral("01:00.0");
+        values.HraPozpatkuAN = true;
+        LoadedSettings taken;
+        QVERIFY_THROWS_EXCEPTION(Error, saveSettings(ini, values, taken));
+        QCOMPARE(taken.HraCas, values.HraCas);
+        QCOMPARE(taken.HraPozpatkuAN, false);
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("no"))));
     }
 };
 
