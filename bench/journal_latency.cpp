@@ -25,8 +25,9 @@ int main(int argc, char *argv[])
     journal.setSettingsFile(folder + QStringLiteral("/velorina.ini"));
     JournalKeeper keeper(&board, &journal, [](JournalEntry &) {});
     bool failed = false;
-    keeper.setReporter([&](const QString &message) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+    keeper.setReporter([&](const WriteFailure &failure) {
+        std::fprintf(
+            stderr, "%s: %s\n", qPrintable(failure.path), qPrintable(failure.systemReason));
         failed = true;
     });
     keeper.start();

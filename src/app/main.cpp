@@ -23,6 +23,7 @@
 #include "ui/board_screens.h"
 #include "ui/classic_style.h"
 #include "ui/hlavni_form.h"
+#include "ui/problem_texts.h"
 #include "ui/widgets/panel.h"
 
 #include <QApplication>
@@ -107,11 +108,9 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[])
     if (early.reportFolder)
         return writeReport(argc, argv, early);
     // A script that forgot the folder is told so, rather than given a window.
-    for (const QString &error : early.errors) {
-        if (error.startsWith(QLatin1String("--protokol:"))) {
-            std::fprintf(stderr, "velorina: %s\n", qPrintable(error));
-            return ExitStatus::NoReport;
-        }
+    if (early.reportFolderMissing) {
+        std::fprintf(stderr, "velorina: %s\n", qPrintable(early.errors.last()));
+        return ExitStatus::NoReport;
     }
     if (const QString problem = displayProblem(argc, argv); !problem.isEmpty()) {
         std::fprintf(stderr, "velorina: %s\n", qPrintable(problem));
@@ -204,9 +203,11 @@ int runProgram(int argc, char *argv[])
             return log ? log->record() : MatchRecord {};
         });
     if (!feed.menuText().isEmpty())
-        boards.setMenuNotes({ feed.menuText() });
-    for (const QString &problem : feed.problems())
-        notice.report(problem);
+        boards.setMenuNotes({ { feed.menuText(), feed.copiedText() } });
+    for (const FeedSettingsProblem &problem : feed.settings().problems)
+        notice.report(feedSettingsProblemText(problem));
+    if (feed.failed())
+        notice.report(feed.menuText());
     return app.exec();
 }
 

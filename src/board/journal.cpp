@@ -323,9 +323,7 @@ void MatchJournal::dropHeld() const
     QFile::remove(heldPath());
 }
 
-QString MatchJournal::write(const JournalEntry &entry) const
+std::optional<WriteFailure> MatchJournal::write(const JournalEntry &entry) const
 {
-    if (!QDir().mkpath(m_folder))
-        return QStringLiteral("cannot create the folder %1").arg(m_folder);
-    return IniFile::replaceWhole(m_path, journalText(entry));
+    return writeMakingFolder(m_folder, m_path, journalText(entry));
 }

@@ -2,6 +2,7 @@
 
 #include "board/board_state.h"
 #include "clock/kinds.h"
+#include "settings/write_failure.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -75,9 +76,9 @@ public:
     std::optional<Offer> takeOffer() const;
     // The offer is answered: the held match goes.
     void dropHeld() const;
-    // Replaces the file atomically (the settings file's own checked write). Gives an empty
-    // text on success, else why it failed.
-    QString write(const JournalEntry &entry) const;
+    // Replaces the file atomically (the settings file's own checked write), making the
+    // folder when needed. Gives nothing on success, else why it failed.
+    std::optional<WriteFailure> write(const JournalEntry &entry) const;
 
 private:
     static ReadResult readFile(const QString &path, JournalEntry &entry);

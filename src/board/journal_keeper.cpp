@@ -5,9 +5,8 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
-#include <cstdio>
 
-// Off by default; the first failure of a run also goes to standard error.
+// Off by default; the first failure of a run goes to the reporter, which tells the operator.
 Q_LOGGING_CATEGORY(lcJournal, "velorina.journal", QtCriticalMsg)
 
 namespace {
@@ -44,9 +43,6 @@ JournalKeeper::JournalKeeper(const BoardPublisher *board, const MatchJournal *jo
     , m_journal(journal)
     , m_addClock(std::move(addClock))
     , m_now(&monotonicMs)
-    , m_report([](const QString &message) {
-        std::fprintf(stderr, "velorina: %s\n", qPrintable(message));
-    })
 {
     m_pending.setSingleShot(true);
     connect(&m_pending, &QTimer::timeout, this, [this] { write(false, m_background); });
@@ -116,9 +112,10 @@ bool JournalKeeper::write(bool closed, bool inBackground)
     if (inBackground) {
         const MatchJournal *journal = m_journal;
         m_writer.start([this, journal, entry, number] {
-            const QString error = journal->write(entry);
+            const std::optional<WriteFailure> failure = journal->write(entry);
             QMetaObject::invokeMethod(
-                this, [this, number, error] { finishWrite(number, error); }, Qt::QueuedConnection);
+                this, [this, number, failure] { finishWrite(number, failure); },
+                Qt::QueuedConnection);
         });
         return true;
     }
@@ -127,20 +124,22 @@ bool JournalKeeper::write(bool closed, bool inBackground)
     return finishWrite(number, m_journal->write(entry));
 }
 
-bool JournalKeeper::finishWrite(quint64 number, const QString &error)
+bool JournalKeeper::finishWrite(quint64 number, const std::optional<WriteFailure> &failure)
 {
-    if (!error.isEmpty())
-        qCWarning(lcJournal) << "journal not written:" << m_journal->path() << error;
-    if (!error.isEmpty() && !m_reported) {
+    if (failure)
+        qCWarning(lcJournal) << "journal not written:" << m_journal->path() << failure->path
+                             << failure->systemReason;
+    if (failure && !m_reported) {
         m_reported = true;
-        m_report(QStringLiteral("průběh zápasu nelze zapisovat do %1: %2")
-                     .arg(m_journal->path(), error));
+        if (m_report)
+            m_report(*failure);
     }
-    emit written(error.isEmpty());
+    const bool ok = !failure;
+    emit written(ok);
     // An older write's outcome says nothing about what the file holds now.
     if (number != m_issued)
-        return error.isEmpty();
-    if (error.isEmpty()) {
+        return ok;
+    if (ok) {
         m_failures = 0;
         emit upToDate();
     } else if (m_keeping) {
@@ -149,5 +148,5 @@ bool JournalKeeper::finishWrite(quint64 number, const QString &error)
         ++m_failures;
         m_retry.start(std::min(RetryFirstMs << shift, RetryMostMs));
     }
-    return error.isEmpty();
+    return ok;
 }

@@ -24,9 +24,12 @@ public:
         std::function<void(JournalEntry &)> addClock, QObject *parent = nullptr);
 
     // A monotonic millisecond clock (tests pass their own) and where a failed write is
-    // reported, once per run (standard error by default).
+    // reported, once per run, for the view to tell the operator.
     void setNow(std::function<qint64()> now) { m_now = std::move(now); }
-    void setReporter(std::function<void(const QString &)> report) { m_report = std::move(report); }
+    void setReporter(std::function<void(const WriteFailure &)> report)
+    {
+        m_report = std::move(report);
+    }
     // The writes made while the match is played go to a thread of their own, so that the
     // flushes to disk never hold up a tick or a repaint. The writes asked for directly
     // (writeNow, flush, close) still finish before they return, after any write under way.
@@ -59,13 +62,13 @@ signals:
 private:
     void boardChanged(const BoardState &state);
     bool write(bool closed, bool inBackground = false);
-    bool finishWrite(quint64 number, const QString &error);
+    bool finishWrite(quint64 number, const std::optional<WriteFailure> &failure);
 
     const BoardPublisher *m_board;
     const MatchJournal *m_journal;
     std::function<void(JournalEntry &)> m_addClock;
     std::function<qint64()> m_now;
-    std::function<void(const QString &)> m_report;
+    std::function<void(const WriteFailure &)> m_report;
     QTimer m_pending;
     QTimer m_retry;
     BoardState m_lastWritten;

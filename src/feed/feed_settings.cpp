@@ -18,16 +18,14 @@ FeedSettings readFeedSettings(
     if (port >= 1 && port <= 65535)
         settings.port = quint16(port);
     else
-        settings.warnings << QStringLiteral("[Prenos] Port=%1 is no port; using %2")
-                                 .arg(port)
-                                 .arg(FeedSettings::kDefaultPort);
+        settings.problems.append(
+            { FeedSettingsProblem::Kind::NoPort, readKey(ini, PrenosPort), {} });
 
     const QString addressText = readKey(ini, PrenosAdresa);
     if (!addressText.isEmpty()) {
         const QHostAddress address(addressText);
         if (address.isNull())
-            settings.warnings << QStringLiteral("[Prenos] Adresa=%1 is no address; using %2")
-                                     .arg(addressText, PrenosAdresa.defaultValue());
+            settings.problems.append({ FeedSettingsProblem::Kind::NoAddress, addressText, {} });
         else
             settings.address = address;
     }
@@ -47,18 +45,16 @@ FeedSettings readFeedSettings(
         return settings;
     }
     if (!written.isEmpty())
-        settings.warnings << QStringLiteral("[Prenos] Pin=%1 is no PIN of six digits; using the "
-                                            "program's own")
-                                 .arg(written);
+        settings.problems.append({ FeedSettingsProblem::Kind::NoPin, written, {} });
     const std::optional<QByteArray> kept = pinFile.read();
     settings.pin = kept ? QString::fromLatin1(kept->trimmed()) : QString();
     if (PinGuard::wellFormed(settings.pin))
         return settings;
     settings.pin = PinGuard::randomPin();
-    const QString failure = pinFile.write(settings.pin.toLatin1() + '\n', FileAccess::OwnerOnly);
-    if (!failure.isEmpty())
-        settings.warnings
-            << QStringLiteral("%1: %2; the PIN holds for this run").arg(pinFile.path(), failure);
+    const std::optional<WriteFailure> failure
+        = pinFile.write(settings.pin.toLatin1() + '\n', FileAccess::OwnerOnly);
+    if (failure)
+        settings.problems.append({ FeedSettingsProblem::Kind::PinNotKept, {}, *failure });
     return settings;
 }
 
@@ -75,14 +71,19 @@ QString remoteHost(const QHostAddress &listening)
     return QStringLiteral("127.0.0.1");
 }
 
+QString remoteUrl(const FeedSettings &settings)
+{
+    return QStringLiteral("http://%1:%2/remote")
+        .arg(remoteHost(settings.address))
+        .arg(settings.port);
+}
+
 QString feedMenuText(
     const FeedSettings &settings, bool listening, bool portTaken, const QString &error)
 {
     if (listening)
-        return QStringLiteral("Dálkové ovládání: http://%1:%2/remote, PIN %3")
-            .arg(remoteHost(settings.address))
-            .arg(settings.port)
-            .arg(settings.pin);
+        return QStringLiteral("Dálkové ovládání: %1, PIN %2")
+            .arg(remoteUrl(settings), settings.pin);
     if (portTaken)
         return QStringLiteral("Přenos nedostupný: port %1 obsazen").arg(settings.port);
     return QStringLiteral("Přenos nedostupný: %1").arg(error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/settings_keys.h"
+#include "settings/write_failure.h"
 
 #include <QHostAddress>
 #include <QString>
@@ -9,6 +10,23 @@
 class IniFile;
 class StateFile;
 struct CommandLine;
+
+// A value of [Prenos] that cannot be used, or a PIN that cannot be kept; the view says it
+// to the operator.
+struct FeedSettingsProblem
+{
+    enum class Kind {
+        NoPort, // Port= is no port from 1 to 65535: the default port holds
+        NoAddress, // Adresa= is no address: the default address holds
+        NoPin, // Pin= is no PIN of six digits: the program's own holds
+        PinNotKept, // the program's new PIN cannot be kept: it holds for this run
+    };
+    Kind kind;
+    QString written; // the value as the settings file has it; none for PinNotKept
+    WriteFailure failure; // PinNotKept: why the PIN's file was not written
+
+    bool operator==(const FeedSettingsProblem &) const = default;
+};
 
 // Where and whether the feed listens, and its PIN: the settings file's [Prenos] section,
 // overridden by the command line.
@@ -20,7 +38,7 @@ struct FeedSettings
     QHostAddress address = QHostAddress(SettingsKeys::PrenosAdresa.defaultValue());
     quint16 port = kDefaultPort;
     QString pin;
-    QStringList warnings; // one line for each value that could not be used
+    QList<FeedSettingsProblem> problems; // one for each value that could not be used
 };
 
 // Reads [Prenos] Port=, Adresa=, Zapnuto= and Pin=; the program writes none of them. The PIN
@@ -33,6 +51,9 @@ FeedSettings readFeedSettings(
 // The address a phone on the same network types: the listening address itself, or for a
 // server on every interface the machine's first address that is not loopback.
 QString remoteHost(const QHostAddress &listening);
+
+// The remote's address for a phone on the same network.
+QString remoteUrl(const FeedSettings &settings);
 
 // The context menu's line about the feed.
 QString feedMenuText(

@@ -10,16 +10,15 @@ ProgramFeed::ProgramFeed(const QString &settingsPath, const QString &stateFolder
 {
     m_settings = readFeedSettings(IniFile(settingsPath),
         StateFile(stateFolder, settingsPath, QStringLiteral("pin")), commandLine);
-    m_problems = m_settings.warnings;
     if (!m_settings.enabled)
         return;
     auto server = std::make_unique<FeedServer>(board, actions, m_settings.pin);
     const bool listening = server->listen(m_settings.address, m_settings.port);
     m_menuText = feedMenuText(m_settings, listening, server->portTaken(), server->errorString());
-    if (listening)
-        m_server = std::move(server);
-    else
-        m_problems.append(m_menuText);
+    if (!listening)
+        return;
+    m_server = std::move(server);
+    m_remoteUrl = remoteUrl(m_settings);
 }
 
 ProgramFeed::~ProgramFeed() = default;

@@ -130,10 +130,10 @@ void ProblemNotice::present()
     m_scheduled = false;
     if (!m_owner || !m_owner->isVisible())
         return;
-    const QString text = m_lines.join(QLatin1Char('\n'));
-    if (isVisible() && m_text->text() == text)
+    if (isVisible() && m_linesShown == m_lines.size())
         return;
-    m_text->setText(text);
+    m_linesShown = m_lines.size();
+    m_text->setText(m_lines.join(QLatin1Char('\n')));
     // As tall as the text, up to a bound; beyond it the text scrolls.
     const QMargins margins = layout()->contentsMargins();
     const int textWidth = kWidth - margins.left() - margins.right()

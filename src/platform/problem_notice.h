@@ -59,6 +59,7 @@ private:
     QPointer<QWidget> m_owner;
     QStringList m_seen;
     QStringList m_lines;
+    qsizetype m_linesShown = 0; // the lines the text holds; new ones only ever come after them
     QLabel *m_text;
     QScrollArea *m_scroll;
     bool m_scheduled = false;

@@ -11,8 +11,8 @@ QString installQtTranslations(QCoreApplication &application)
     auto *translator = new QTranslator(&application);
     if (!translator->load(QStringLiteral("qtbase_cs"), folder)) {
         delete translator;
-        return QStringLiteral("Qt's Czech texts (qtbase_cs.qm) are not in %1; Qt's own "
-                              "dialogs stay English")
+        return QStringLiteral("české texty Qt (qtbase_cs.qm) nejsou ve složce %1; dialogy "
+                              "Qt zůstanou anglicky")
             .arg(QDir::toNativeSeparators(folder));
     }
     QCoreApplication::installTranslator(translator);

@@ -12,6 +12,3 @@ QString teamKey(Team team);
 
 // The Czech name of the kind of event: "skóre", "trest", "část utkání", ...
 QString eventName(EventKind kind);
-// What happened, in a few Czech words, without the team and the time: "2 → 3 (oprava)",
-// "č. 7, 02:00", "Hra".
-QString eventDetail(const MatchEvent &event);

@@ -25,16 +25,6 @@ int clampCounter(Counter counter, int value)
     return std::clamp(value, range.minimum, range.maximum);
 }
 
-int steppedCounter(Counter counter, int value, int delta)
-{
-    return clampCounter(counter, value + delta);
-}
-
-bool cuesOnChange(Counter counter)
-{
-    return counter == Counter::SkoreDomaci || counter == Counter::SkoreHoste;
-}
-
 QString counterCaption(int value)
 {
     return QString::number(value);

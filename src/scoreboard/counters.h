@@ -30,13 +30,6 @@ CounterRange counterRange(Counter counter);
 // The value an assignment leaves: clamped into the counter's range.
 int clampCounter(Counter counter, int value);
 
-// The value after one step of `delta` (+1 or -1), as the buttons, arrow keys and hotkeys
-// make it. At either end of the range the step gives the same value back.
-int steppedCounter(Counter counter, int value, int delta);
-
-// Only a score change sounds the score cue.
-bool cuesOnChange(Counter counter);
-
 // The text an indicator shows for a value: decimal, no leading zeros, a minus sign for a
 // negative value (which only a typed score has, briefly).
 QString counterCaption(int value);

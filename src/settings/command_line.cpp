@@ -33,6 +33,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
             || argument == QLatin1String("--protokol")) {
             if (i + 1 >= arguments.size()) {
                 result.errors.append(QStringLiteral("%1: chybí hodnota").arg(argument));
+                result.reportFolderMissing = argument == QLatin1String("--protokol");
                 break;
             }
             const QString value = arguments.at(++i);

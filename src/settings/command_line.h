@@ -16,6 +16,9 @@ struct CommandLine
     bool feedOff = false; // --bez-prenosu
     // --protokol FOLDER: the last match's report written there, and no window
     std::optional<QString> reportFolder;
+    // --protokol given last, without its folder: a script is told so instead of getting a
+    // window. The last of errors then says it.
+    bool reportFolderMissing = false;
     bool help = false; // -h, --help: the usage on standard output, and nothing else
     bool version = false; // --version: the version on standard output, and nothing else
     QStringList errors; // one line for each option that could not be read

@@ -51,9 +51,18 @@ std::optional<QByteArray> StateFile::read() const
     return bytes;
 }
 
-QString StateFile::write(const QByteArray &bytes, FileAccess access) const
+std::optional<WriteFailure> StateFile::write(const QByteArray &bytes, FileAccess access) const
 {
-    if (!QDir().mkpath(m_folder))
-        return QStringLiteral("cannot create the folder %1").arg(m_folder);
-    return IniFile::replaceWhole(m_path, bytes, nullptr, access);
+    return writeMakingFolder(m_folder, m_path, bytes, access);
+}
+
+std::optional<WriteFailure> writeMakingFolder(
+    const QString &folder, const QString &path, const QByteArray &bytes, FileAccess access)
+{
+    if (!QDir().mkpath(folder))
+        return WriteFailure { WriteFailure::Step::MakeFolder, folder, {} };
+    const QString reason = IniFile::replaceWhole(path, bytes, nullptr, access);
+    if (reason.isEmpty())
+        return std::nullopt;
+    return WriteFailure { WriteFailure::Step::ReplaceFile, path, reason };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/ini_file.h"
+#include "settings/write_failure.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,6 +24,11 @@ QString userStateFolder();
 // of the same name in different folders keep apart, and the kind: "zapas-0123456789abcdef.pin".
 QString stateFileName(const QString &settingsPath, const QString &kind);
 
+// Makes `folder` when needed, then replaces `path` in it atomically (the settings file's
+// checked write). Nothing on success, else why it failed.
+std::optional<WriteFailure> writeMakingFolder(const QString &folder, const QString &path,
+    const QByteArray &bytes, FileAccess access = FileAccess::Shared);
+
 // A file of the state folder, kept for one settings file.
 class StateFile
 {
@@ -34,9 +40,10 @@ public:
     // The file's bytes, or none when it is missing or cannot be read.
     std::optional<QByteArray> read() const;
     // Replaces the file atomically (the settings file's checked write), making the folder
-    // when needed. Gives an empty text on success, else why it failed; the old file then
-    // stays as it was.
-    QString write(const QByteArray &bytes, FileAccess access = FileAccess::Shared) const;
+    // when needed. Gives nothing on success, else why it failed; the old file then stays as
+    // it was.
+    std::optional<WriteFailure> write(
+        const QByteArray &bytes, FileAccess access = FileAccess::Shared) const;
 
 private:
     QString m_folder;

@@ -5,11 +5,11 @@
 #include "settings/settings_keys.h"
 #include "settings/text_forms.h"
 #include "ui/board_window.h"
+#include "ui/problem_texts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 
@@ -95,13 +95,11 @@ void BoardScreens::fillMenu(QMenu *menu)
     }
     if (!m_notes.isEmpty())
         menu->addSeparator();
-    for (const QString &note : std::as_const(m_notes)) {
-        QAction *entry = menu->addAction(note);
-        const QRegularExpressionMatch address
-            = QRegularExpression(QStringLiteral("http://[^ ,]+")).match(note);
-        entry->setEnabled(address.hasMatch());
+    for (const MenuNote &note : std::as_const(m_notes)) {
+        QAction *entry = menu->addAction(note.text);
+        entry->setEnabled(!note.copied.isEmpty());
         connect(entry, &QAction::triggered, this,
-            [text = address.captured()] { QGuiApplication::clipboard()->setText(text); });
+            [text = note.copied] { QGuiApplication::clipboard()->setText(text); });
     }
 }
 
@@ -183,8 +181,9 @@ void BoardScreens::remember(const QString &monitor, bool shown)
     if (!monitor.isEmpty())
         set(TabuleMonitor, monitor);
     set(TabuleZobrazit, flagText(shown));
-    if (const QString failure = m_remembered.write(content); !failure.isEmpty())
-        emit problem(m_remembered.path() + QStringLiteral(": ") + failure);
+    if (const std::optional<WriteFailure> failure = m_remembered.write(content))
+        emit problem(
+            QStringLiteral("monitor tabule nelze zapamatovat: %1").arg(writeFailureText(*failure)));
 }
 
 void BoardScreens::screenRemoved(QScreen *screen)

@@ -41,7 +41,12 @@ public:
     void setMenuEntries(const QList<QAction *> &entries) { m_entries = entries; }
     // Lines of other parts at the end of the menu (the feed's address and PIN); choosing
     // one copies the address it names.
-    void setMenuNotes(const QStringList &notes) { m_notes = notes; }
+    struct MenuNote
+    {
+        QString text;
+        QString copied; // empty: the line cannot be chosen
+    };
+    void setMenuNotes(const QList<MenuNote> &notes) { m_notes = notes; }
 
     // At start-up: the command line's choice when there is one (an error text when it
     // names no monitor), else the remembered one when it is to be shown and is there.
@@ -77,6 +82,6 @@ private:
     QPointer<QScreen> m_screen;
     // The monitor that went away while it showed the board, awaited back.
     QString m_awaited;
-    QStringList m_notes;
+    QList<MenuNote> m_notes;
     QList<QAction *> m_entries;
 };

@@ -250,8 +250,6 @@ public:
     MatchWindow *matchWindow() const { return m_match.get(); }
     QAction *matchWindowEntry() const { return m_matchEntry; }
     void showMatchWindow();
-    // The match window's exports, and the report offered at closing (hlavni_form_report.cpp).
-    ReportPanel *reportPanel() const { return m_report; }
 
     // --- The match journal (hlavni_form_journal.cpp) ------------------------------------
     JournalKeeper *journalKeeper() const { return m_journalKeeper; }

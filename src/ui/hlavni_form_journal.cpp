@@ -2,6 +2,7 @@
 #include "record/match_log.h"
 #include "record/match_log_store.h"
 #include "ui/hlavni_form.h"
+#include "ui/problem_texts.h"
 #include "ui/recovery_window.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/spin_edit.h"
@@ -50,7 +51,9 @@ void THlavniForm::startJournal()
         },
         this);
     m_journalKeeper->setWritesInBackground(true);
-    m_journalKeeper->setReporter([this](const QString &problem) { reportProblem(problem); });
+    m_journalKeeper->setReporter([this, journal](const WriteFailure &failure) {
+        reportProblem(journalFailureText(journal->path(), failure));
+    });
 
     std::optional<MatchJournal::Offer> offer = journal->takeOffer();
     const MatchLogStore logs(journal->folder(), CestaINI);

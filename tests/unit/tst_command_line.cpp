@@ -148,25 +148,29 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<QString>>("folder");
         QTest::addColumn<QStringList>("settings");
         QTest::addColumn<QStringList>("errors");
+        QTest::addColumn<bool>("missing");
         const std::optional<QString> none;
         QTest::newRow("folder alone")
             << QStringList { "--protokol", "/tmp/protokoly" }
-            << std::optional<QString>("/tmp/protokoly") << QStringList() << QStringList();
+            << std::optional<QString>("/tmp/protokoly") << QStringList() << QStringList() << false;
         QTest::newRow("folder then the settings file")
             << QStringList { "--protokol", "out", "hala.ini" } << std::optional<QString>("out")
-            << QStringList { "hala.ini" } << QStringList();
+            << QStringList { "hala.ini" } << QStringList() << false;
         QTest::newRow("settings file then the folder")
             << QStringList { "hala.ini", "--protokol", "out" } << std::optional<QString>("out")
-            << QStringList { "hala.ini" } << QStringList();
+            << QStringList { "hala.ini" } << QStringList() << false;
         QTest::newRow("a folder named like an option")
             << QStringList { "--protokol", "--lan" } << std::optional<QString>("--lan")
-            << QStringList() << QStringList();
+            << QStringList() << QStringList() << false;
         QTest::newRow("no folder")
             << QStringList { "hala.ini", "--protokol" } << none << QStringList { "hala.ini" }
-            << QStringList { "--protokol: chybí hodnota" };
+            << QStringList { "--protokol: chybí hodnota" } << true;
+        QTest::newRow("another option's value missing")
+            << QStringList { "--protokol", "out", "--port" } << std::optional<QString>("out")
+            << QStringList() << QStringList { "--port: chybí hodnota" } << false;
         QTest::newRow("after -- it is a settings file")
             << QStringList { "--", "--protokol" } << none << QStringList { "--protokol" }
-            << QStringList();
+            << QStringList() << false;
     }
     void reportFolder()
     {
@@ -174,10 +178,12 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, folder);
         QFETCH(QStringList, settings);
         QFETCH(QStringList, errors);
+        QFETCH(bool, missing);
         const CommandLine line = parseCommandLine(arguments);
         QCOMPARE(line.reportFolder, folder);
         QCOMPARE(line.settingsArguments, settings);
         QCOMPARE(line.errors, errors);
+        QCOMPARE(line.reportFolderMissing, missing);
     }
 
     // The help names every option the program reads, and nothing it does not read.

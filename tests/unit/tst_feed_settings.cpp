@@ -16,6 +16,8 @@
 
 #include <sys/stat.h>
 
+Q_DECLARE_METATYPE(FeedSettingsProblem)
+
 class TestFeedSettings : public QObject
 {
     Q_OBJECT
@@ -80,32 +82,38 @@ void TestFeedSettings::reads_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("port");
-    QTest::addColumn<bool>("warned");
+    QTest::addColumn<QList<FeedSettingsProblem>>("problems");
 
     const QByteArray pin = "Pin=654321\r\n";
+    const QList<FeedSettingsProblem> none;
+    using Kind = FeedSettingsProblem::Kind;
     QTest::newRow("defaults") << QByteArray() << QStringList() << true << "127.0.0.1" << 8036
-                              << false;
+                              << none;
     QTest::newRow("own section") << "[Prenos]\r\nPort=9000\r\nAdresa=0.0.0.0\r\nZapnuto=1\r\n" + pin
-                                 << QStringList() << true << "0.0.0.0" << 9000 << false;
+                                 << QStringList() << true << "0.0.0.0" << 9000 << none;
     QTest::newRow("switched off") << "[prenos]\r\nzapnuto=0\r\n"_qba << QStringList() << false
-                                  << "127.0.0.1" << 8036 << false;
+                                  << "127.0.0.1" << 8036 << none;
     QTest::newRow("port on the command line")
         << "[Prenos]\r\nPort=9000\r\n" + pin << QStringList { "--port", "9100" } << true
-        << "127.0.0.1" << 9100 << false;
+        << "127.0.0.1" << 9100 << none;
     QTest::newRow("lan on the command line")
         << "[Prenos]\r\nAdresa=127.0.0.1\r\n" + pin << QStringList { "--lan" } << true << "0.0.0.0"
-        << 8036 << false;
+        << 8036 << none;
     QTest::newRow("off on the command line")
         << "[Prenos]\r\nZapnuto=1\r\n" + pin << QStringList { "--bez-prenosu" } << false
-        << "127.0.0.1" << 8036 << false;
-    QTest::newRow("port out of range") << "[Prenos]\r\nPort=70000\r\n" + pin << QStringList()
-                                       << true << "127.0.0.1" << 8036 << true;
+        << "127.0.0.1" << 8036 << none;
+    QTest::newRow("port out of range")
+        << "[Prenos]\r\nPort=70000\r\n" + pin << QStringList() << true << "127.0.0.1" << 8036
+        << QList<FeedSettingsProblem> { { Kind::NoPort, "70000", {} } };
     QTest::newRow("port zero") << "[Prenos]\r\nPort=0\r\n" + pin << QStringList() << true
-                               << "127.0.0.1" << 8036 << true;
+                               << "127.0.0.1" << 8036
+                               << QList<FeedSettingsProblem> { { Kind::NoPort, "0", {} } };
     QTest::newRow("no address") << "[Prenos]\r\nAdresa=the gym\r\n" + pin << QStringList() << true
-                                << "127.0.0.1" << 8036 << true;
+                                << "127.0.0.1" << 8036
+                                << QList<FeedSettingsProblem> { { Kind::NoAddress, "the gym",
+                                       {} } };
     QTest::newRow("IPv6 loopback")
-        << "[Prenos]\r\nAdresa=::1\r\n" + pin << QStringList() << true << "::1" << 8036 << false;
+        << "[Prenos]\r\nAdresa=::1\r\n" + pin << QStringList() << true << "::1" << 8036 << none;
 }
 
 void TestFeedSettings::reads()
@@ -115,7 +123,7 @@ void TestFeedSettings::reads()
     QFETCH(bool, enabled);
     QFETCH(QString, address);
     QFETCH(int, port);
-    QFETCH(bool, warned);
+    QFETCH(QList<FeedSettingsProblem>, problems);
 
     const IniFile file(writeIni(ini));
     const FeedSettings settings
@@ -123,7 +131,7 @@ void TestFeedSettings::reads()
     QCOMPARE(settings.enabled, enabled);
     QCOMPARE(settings.address.toString(), address);
     QCOMPARE(int(settings.port), port);
-    QCOMPARE(!settings.warnings.isEmpty(), warned);
+    QCOMPARE(settings.problems, problems);
 }
 
 // The PIN is the program's own state: made once, kept in the state folder for the owner's
@@ -150,7 +158,10 @@ void TestFeedSettings::makesAPinOnceAndKeepsIt()
 
     const FeedSettings first = readFeedSettings(file, kept, CommandLine());
     QVERIFY(PinGuard::wellFormed(first.pin));
-    QCOMPARE(!first.warnings.isEmpty(), warned);
+    QCOMPARE(!first.problems.isEmpty(), warned);
+    if (warned)
+        QCOMPARE(first.problems,
+            QList<FeedSettingsProblem>({ { FeedSettingsProblem::Kind::NoPin, "12ab", {} } }));
     QCOMPARE(readAll(path), ini.isEmpty() ? QByteArray("<missing>") : ini);
     QCOMPARE(readAll(kept.path()), first.pin.toLatin1() + '\n');
 #ifdef Q_OS_UNIX
@@ -177,10 +188,10 @@ void TestFeedSettings::operatorsPinWins()
     const IniFile file(writeIni(ini));
     const StateFile state = pinFile(file.path());
     if (!kept.isEmpty())
-        QVERIFY(state.write(kept, FileAccess::OwnerOnly).isEmpty());
+        QVERIFY(!state.write(kept, FileAccess::OwnerOnly).has_value());
     const FeedSettings settings = readFeedSettings(file, state, CommandLine());
     QCOMPARE(settings.pin, QStringLiteral("654321"));
-    QVERIFY(settings.warnings.isEmpty());
+    QVERIFY(settings.problems.isEmpty());
     QCOMPARE(readAll(file.path()), ini);
     QCOMPARE(readAll(state.path()), kept.isEmpty() ? QByteArray("<missing>") : kept);
 }
@@ -205,9 +216,10 @@ void TestFeedSettings::keepsAPinItCannotWrite()
     const StateFile state(blocker + QStringLiteral("/state"), path, QStringLiteral("pin"));
     const FeedSettings settings = readFeedSettings(IniFile(path), state, CommandLine());
     QVERIFY(PinGuard::wellFormed(settings.pin));
-    QCOMPARE(settings.warnings.size(), 1);
-    QVERIFY2(settings.warnings[0].endsWith(QStringLiteral("the PIN holds for this run")),
-        qPrintable(settings.warnings[0]));
+    const WriteFailure failure { WriteFailure::Step::MakeFolder, blocker + QStringLiteral("/state"),
+        {} };
+    QCOMPARE(settings.problems,
+        QList<FeedSettingsProblem>({ { FeedSettingsProblem::Kind::PinNotKept, {}, failure } }));
     QCOMPARE(readAll(path), QByteArray("[Prenos]\r\nPort=9000\r\n"));
 }
 
@@ -223,6 +235,8 @@ void TestFeedSettings::startsWithoutTheFeedWhenThePortIsTaken()
     QVERIFY(!feed.server());
     QCOMPARE(feed.menuText(),
         QStringLiteral("Přenos nedostupný: port %1 obsazen").arg(holder.serverPort()));
+    QVERIFY(feed.failed());
+    QCOMPARE(feed.copiedText(), QString());
 }
 
 void TestFeedSettings::startsListeningWithThePin()
@@ -242,6 +256,8 @@ void TestFeedSettings::startsListeningWithThePin()
     QVERIFY(feed.server());
     QCOMPARE(feed.menuText(),
         QStringLiteral("Dálkové ovládání: http://127.0.0.1:%1/remote, PIN 222222").arg(port));
+    QVERIFY(!feed.failed());
+    QCOMPARE(feed.copiedText(), QStringLiteral("http://127.0.0.1:%1/remote").arg(port));
     const QByteArray body = "{\"action\":\"home-score+1\",\"pin\":\"222222\"}";
     const QByteArray answer = exchange(port,
         "POST /api/action HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"

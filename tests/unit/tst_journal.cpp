@@ -73,13 +73,13 @@ struct Kept
     MatchJournal journal { dir.path() + QStringLiteral("/state") };
     qint64 now = 0;
     JournalKeeper keeper { &board, &journal, [](JournalEntry &e) { e.currentKind = Prestavka; } };
-    QStringList reports;
+    QList<WriteFailure> reports;
 
     Kept()
     {
         journal.setSettingsFile(dir.path() + QStringLiteral("/velorina.ini"));
         keeper.setNow([this] { return now; });
-        keeper.setReporter([this](const QString &message) { reports << message; });
+        keeper.setReporter([this](const WriteFailure &failure) { reports << failure; });
     }
     std::optional<JournalEntry> onDisk() const { return journalEntry(readAll(journal.path())); }
 };
@@ -352,7 +352,7 @@ void TestJournal::writeAndReadBack()
     QTemporaryDir dir;
     MatchJournal journal(dir.path() + QStringLiteral("/a/b/Velorina"));
     journal.setSettingsFile(QStringLiteral("/hala/velorina.ini"));
-    QCOMPARE(journal.write(sampleEntry()), QString());
+    QVERIFY(!journal.write(sampleEntry()).has_value());
     JournalEntry back;
     QCOMPARE(journal.read(back), MatchJournal::ReadResult::Found);
     QVERIFY(back == sampleEntry());
@@ -385,7 +385,7 @@ void TestJournal::corruptFileIsRenamedAside()
         readAll(journal.path() + QStringLiteral(".bad")), QByteArray("{\"format\": 1, \"home\": "));
     // Set aside, it is not found again; a new journal is written as usual.
     QCOMPARE(journal.read(entry), MatchJournal::ReadResult::None);
-    QCOMPARE(journal.write(sampleEntry()), QString());
+    QVERIFY(!journal.write(sampleEntry()).has_value());
     QCOMPARE(journal.read(entry), MatchJournal::ReadResult::Found);
 }
 
@@ -460,7 +460,7 @@ void TestJournal::offerAtStartUp()
     MatchJournal journal(dir.path());
     journal.setSettingsFile(QStringLiteral("/hala/velorina.ini"));
     if (last != QStringLiteral("none"))
-        QCOMPARE(journal.write(matchScoring(1, last == QStringLiteral("closed"), 10)), QString());
+        QVERIFY(!journal.write(matchScoring(1, last == QStringLiteral("closed"), 10)).has_value());
     const QByteArray heldText = held == QStringLiteral("bad")
         ? QByteArray("{\"format\": 1")
         : journalText(matchScoring(2, false, 0));
@@ -506,11 +506,12 @@ void TestJournal::unwritableFolderIsReportedOnce()
     blocker.close();
     MatchJournal journal(blocker.fileName() + QStringLiteral("/Velorina"));
     journal.setSettingsFile(QStringLiteral("/hala/velorina.ini"));
-    QVERIFY(!journal.write(sampleEntry()).isEmpty());
+    const WriteFailure folderFailure { WriteFailure::Step::MakeFolder, journal.folder(), {} };
+    QCOMPARE(journal.write(sampleEntry()), std::optional(folderFailure));
 
     JournalKeeper keeper(&kept.board, &journal, [](JournalEntry &) {});
-    QStringList reports;
-    keeper.setReporter([&](const QString &message) { reports << message; });
+    QList<WriteFailure> reports;
+    keeper.setReporter([&](const WriteFailure &failure) { reports << failure; });
     QSignalSpy written(&keeper, &JournalKeeper::written);
     keeper.start();
     for (int score = 1; score <= 3; ++score) {
@@ -518,8 +519,7 @@ void TestJournal::unwritableFolderIsReportedOnce()
         QVERIFY(written.wait(5000));
         QCOMPARE(written.last().first().toBool(), false);
     }
-    QCOMPARE(reports.size(), 1);
-    QVERIFY(reports.first().contains(journal.path()));
+    QCOMPARE(reports, QList<WriteFailure> { folderFailure });
     // The board, and so the window, go on as before.
     QCOMPARE(kept.board.state().home.score, 3);
 }
@@ -662,7 +662,7 @@ void TestJournal::failuresAreLoggedOnlyWhenAskedFor()
     MatchJournal journal(blocker.fileName() + QStringLiteral("/Velorina"));
     journal.setSettingsFile(QStringLiteral("/hala/velorina.ini"));
     JournalKeeper keeper(&board, &journal, [](JournalEntry &) {});
-    keeper.setReporter([](const QString &) {});
+    keeper.setReporter([](const WriteFailure &) {});
     keeper.start();
     logged.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordMessage);

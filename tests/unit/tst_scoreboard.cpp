@@ -13,8 +13,6 @@ class TestScoreboard : public QObject
 private Q_SLOTS:
     void ranges_data();
     void ranges();
-    void steps_data();
-    void steps();
     void assignmentClamps_data();
     void assignmentClamps();
     void captions_data();
@@ -39,17 +37,14 @@ void TestScoreboard::ranges_data()
     QTest::addColumn<int>("start");
     QTest::addColumn<bool>("typing");
     QTest::addColumn<int>("maxLength");
-    QTest::addColumn<bool>("cue");
 
-    QTest::newRow("home score") << Counter::SkoreDomaci << 0 << 999 << 0 << true << 3 << true;
-    QTest::newRow("guest score") << Counter::SkoreHoste << 0 << 999 << 0 << true << 3 << true;
-    QTest::newRow("period") << Counter::CastUtkani << 0 << 9 << 1 << false << 1 << false;
-    QTest::newRow("home penalties")
-        << Counter::TrestySetyDomaci << 0 << 9 << 0 << false << 1 << false;
-    QTest::newRow("guest penalties")
-        << Counter::TrestySetyHoste << 0 << 9 << 0 << false << 1 << false;
-    QTest::newRow("home timeouts") << Counter::TimeoutyDomaci << 0 << 9 << 0 << false << 1 << false;
-    QTest::newRow("guest timeouts") << Counter::TimeoutyHoste << 0 << 9 << 0 << false << 1 << false;
+    QTest::newRow("home score") << Counter::SkoreDomaci << 0 << 999 << 0 << true << 3;
+    QTest::newRow("guest score") << Counter::SkoreHoste << 0 << 999 << 0 << true << 3;
+    QTest::newRow("period") << Counter::CastUtkani << 0 << 9 << 1 << false << 1;
+    QTest::newRow("home penalties") << Counter::TrestySetyDomaci << 0 << 9 << 0 << false << 1;
+    QTest::newRow("guest penalties") << Counter::TrestySetyHoste << 0 << 9 << 0 << false << 1;
+    QTest::newRow("home timeouts") << Counter::TimeoutyDomaci << 0 << 9 << 0 << false << 1;
+    QTest::newRow("guest timeouts") << Counter::TimeoutyHoste << 0 << 9 << 0 << false << 1;
 }
 
 void TestScoreboard::ranges()
@@ -60,7 +55,6 @@ void TestScoreboard::ranges()
     QFETCH(int, start);
     QFETCH(bool, typing);
     QFETCH(int, maxLength);
-    QFETCH(bool, cue);
 
     const CounterRange range = counterRange(counter);
     QCOMPARE(range.minimum, minimum);
@@ -68,42 +62,8 @@ void TestScoreboard::ranges()
     QCOMPARE(range.start, start);
     QCOMPARE(range.typing, typing);
     QCOMPARE(range.maxLength, maxLength);
-    QCOMPARE(cuesOnChange(counter), cue);
     // The widest value fits the field's characters.
     QCOMPARE(QString::number(range.maximum).size(), maxLength);
-}
-
-void TestScoreboard::steps_data()
-{
-    QTest::addColumn<Counter>("counter");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("delta");
-    QTest::addColumn<int>("expected");
-
-    QTest::newRow("score up") << Counter::SkoreDomaci << 3 << +1 << 4;
-    QTest::newRow("score down") << Counter::SkoreHoste << 3 << -1 << 2;
-    QTest::newRow("score up at 999") << Counter::SkoreDomaci << 999 << +1 << 999;
-    QTest::newRow("score down at 0") << Counter::SkoreHoste << 0 << -1 << 0;
-    QTest::newRow("score up to 999") << Counter::SkoreHoste << 998 << +1 << 999;
-    QTest::newRow("period up at 9") << Counter::CastUtkani << 9 << +1 << 9;
-    QTest::newRow("period down to 0") << Counter::CastUtkani << 1 << -1 << 0;
-    QTest::newRow("period down at 0") << Counter::CastUtkani << 0 << -1 << 0;
-    QTest::newRow("penalties up at 9") << Counter::TrestySetyDomaci << 9 << +1 << 9;
-    QTest::newRow("penalties down at 0") << Counter::TrestySetyHoste << 0 << -1 << 0;
-    QTest::newRow("timeouts up at 9") << Counter::TimeoutyDomaci << 9 << +1 << 9;
-    QTest::newRow("timeouts up to 9") << Counter::TimeoutyHoste << 8 << +1 << 9;
-    QTest::newRow("timeouts down at 0") << Counter::TimeoutyHoste << 0 << -1 << 0;
-    // A typed score out of range steps from what it holds and lands inside.
-    QTest::newRow("typed -5 up") << Counter::SkoreDomaci << -5 << +1 << 0;
-}
-
-void TestScoreboard::steps()
-{
-    QFETCH(Counter, counter);
-    QFETCH(int, value);
-    QFETCH(int, delta);
-    QFETCH(int, expected);
-    QCOMPARE(steppedCounter(counter, value, delta), expected);
 }
 
 void TestScoreboard::assignmentClamps_data()

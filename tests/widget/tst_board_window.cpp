@@ -681,7 +681,7 @@ private Q_SLOTS:
         QFETCH(QString, copied);
         BoardPublisher publisher;
         BoardScreens boards(&publisher, m_ini, m_state);
-        boards.setMenuNotes({ note });
+        boards.setMenuNotes({ { note, copied } });
         QMenu menu;
         boards.fillMenu(&menu);
         const QList<QAction *> entries = menu.actions();

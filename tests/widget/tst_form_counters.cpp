@@ -179,6 +179,8 @@ void TestFormCounters::steps_data()
     QTest::newRow("guest timeouts 8 to 9") << GuestTimeouts << 8 << +1 << 9 << "#########" << 0;
     QTest::newRow("guest timeouts 9 to 8") << GuestTimeouts << 9 << -1 << 8 << "########." << 0;
     QTest::newRow("guest timeouts down at 0") << GuestTimeouts << 0 << -1 << 0 << "........." << 0;
+    // A typed score out of range steps from what it holds and lands inside.
+    QTest::newRow("typed home score -5 up") << HomeScore << -5 << +1 << 0 << "0" << 1;
 }
 
 // A step sets the value plus or minus one, as the buttons, arrow keys and hotkeys do.
@@ -197,7 +199,8 @@ void TestFormCounters::steps()
     for (Which other : kAll)
         atStart.insert(other, display(form, other));
     SpinEdit *spin = field(form, which);
-    spin->setValue(from);
+    // Through the text, as typing leaves it: a typed score may stand outside the range.
+    spin->lineEdit()->setText(QString::number(from));
     QCOMPARE(spin->value(), from);
     const QString before = display(form, which);
     fixture.sounds.played.clear();

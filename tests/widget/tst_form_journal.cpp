@@ -52,7 +52,7 @@ struct Journaled
     void writeJournal(const JournalEntry &entry)
     {
         journal.setSettingsFile(dir.path() + QStringLiteral("/velorina.ini"));
-        QCOMPARE(journal.write(entry), QString());
+        QVERIFY(!journal.write(entry).has_value());
     }
     std::optional<JournalEntry> onDisk() const { return readEntry(journal.path()); }
     std::optional<JournalEntry> held() const { return readEntry(journal.heldPath()); }

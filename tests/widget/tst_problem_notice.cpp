@@ -1,8 +1,10 @@
 #include "board/journal.h"
 #include "platform/problem_notice.h"
 #include "support/fakes.h"
+#include "ui/problem_texts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -33,7 +35,14 @@ private Q_SLOTS:
     void windowReportsItsProblems_data();
     void windowReportsItsProblems();
     void journalFailureReachesTheOperator();
+    void writeFailureTexts_data();
+    void writeFailureTexts();
+    void feedSettingsProblemTexts_data();
+    void feedSettingsProblemTexts();
 };
+
+Q_DECLARE_METATYPE(WriteFailure)
+Q_DECLARE_METATYPE(FeedSettingsProblem)
 
 namespace {
 
@@ -271,13 +280,73 @@ void TestProblemNotice::journalFailureReachesTheOperator()
     QTRY_COMPARE(fixture.problems.reported.size(), 2);
     QStringList reported = fixture.problems.reported;
     reported.sort();
-    QVERIFY2(reported[0].startsWith(QStringLiteral("průběh zápasu nelze zapisovat do ")),
-        qPrintable(reported[0]));
+    QCOMPARE(reported[0],
+        QStringLiteral("průběh zápasu nelze zapisovat do %1: složku %2 nelze vytvořit")
+            .arg(journal.path(), QDir::toNativeSeparators(journal.folder())));
     QVERIFY2(reported[1].startsWith(QStringLiteral("záznam zápasu nelze zapisovat do ")),
         qPrintable(reported[1]));
     form.runAction(BoardAction::HomeScoreUp);
     QTest::qWait(200);
     QCOMPARE(fixture.problems.reported.size(), 2);
+}
+
+// What the parts report as values reaches the operator in Czech words.
+void TestProblemNotice::writeFailureTexts_data()
+{
+    QTest::addColumn<WriteFailure>("failure");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("journalText");
+
+    const QString folder = QDir::toNativeSeparators(QStringLiteral("/stav/Velorina"));
+    const QString file = QDir::toNativeSeparators(QStringLiteral("/stav/Velorina/hala.journal"));
+    QTest::newRow("folder") << WriteFailure { WriteFailure::Step::MakeFolder,
+        QStringLiteral("/stav/Velorina"), {} }
+                            << QStringLiteral("složku %1 nelze vytvořit").arg(folder)
+                            << QStringLiteral(
+                                   "průběh zápasu nelze zapisovat do /j: složku %1 nelze vytvořit")
+                                   .arg(folder);
+    QTest::newRow("file: the system's reason")
+        << WriteFailure { WriteFailure::Step::ReplaceFile,
+               QStringLiteral("/stav/Velorina/hala.journal"), QStringLiteral("Disk je plný") }
+        << file + QStringLiteral(": Disk je plný")
+        << QStringLiteral("průběh zápasu nelze zapisovat do /j: Disk je plný");
+}
+
+void TestProblemNotice::writeFailureTexts()
+{
+    QFETCH(WriteFailure, failure);
+    QFETCH(QString, text);
+    QFETCH(QString, journalText);
+    QCOMPARE(writeFailureText(failure), text);
+    QCOMPARE(journalFailureText(QStringLiteral("/j"), failure), journalText);
+}
+
+void TestProblemNotice::feedSettingsProblemTexts_data()
+{
+    using Kind = FeedSettingsProblem::Kind;
+    QTest::addColumn<FeedSettingsProblem>("problem");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("port") << FeedSettingsProblem { Kind::NoPort, QStringLiteral("70000"), {} }
+                          << "[Prenos] Port=70000 není číslo portu od 1 do 65535; platí 8036";
+    QTest::newRow("address") << FeedSettingsProblem { Kind::NoAddress, QStringLiteral("tělocvična"),
+        {} } << "[Prenos] Adresa=tělocvična není adresa; platí 127.0.0.1";
+    // What the file holds is shown as written, placeholders and all.
+    QTest::newRow("address with %2") << FeedSettingsProblem { Kind::NoAddress, "%2", {} }
+                                     << "[Prenos] Adresa=%2 není adresa; platí 127.0.0.1";
+    QTest::newRow("PIN") << FeedSettingsProblem { Kind::NoPin, QStringLiteral("12ab"), {} }
+                         << "[Prenos] Pin=12ab není PIN o šesti číslicích; platí PIN programu";
+    QTest::newRow("PIN not kept") << FeedSettingsProblem {
+        Kind::PinNotKept, {},
+        WriteFailure { WriteFailure::Step::MakeFolder, QStringLiteral("stav"), {} }
+    } << "PIN nelze uložit (složku stav nelze vytvořit); platí jen do konce tohoto běhu";
+}
+
+void TestProblemNotice::feedSettingsProblemTexts()
+{
+    QFETCH(FeedSettingsProblem, problem);
+    QFETCH(QString, text);
+    QCOMPARE(feedSettingsProblemText(problem), text);
 }
 
 QTEST_MAIN(TestProblemNotice)
