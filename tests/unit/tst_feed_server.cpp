@@ -41,6 +41,7 @@ private Q_SLOTS:
     void cleanup();
 
     void stateJsonKeepsItsOrder();
+    void stateJsonSaysWhichPenaltiesShow();
     void stateJsonCarriesExtremeValues_data();
     void stateJsonCarriesExtremeValues();
     void servesTheState();
@@ -163,6 +164,23 @@ void TestFeedServer::stateJsonKeepsItsOrder()
                    "\"stop\":\"30:00.0\"},\"colors\":{\"period\":\"#00ff00\",\"digits\":"
                    "\"#ff0000\",\"penalties\":\"#ffff00\",\"timeouts\":\"#0000ff\","
                    "\"background\":\"#010203\"},\"size\":30,\"panelHidden\":false}"));
+}
+
+// The pages draw what the state says a view shows, as the board window does: the two with
+// least time left, on a tie the one given first, and "+N" for the rest.
+void TestFeedServer::stateJsonSaysWhichPenaltiesShow()
+{
+    BoardState state;
+    state.gameTenths = 600;
+    state.guestTeam.timedPenalties
+        = { { 1, 0, 3000, 0 }, { 2, 12, 1200, 0 }, { 3, 7, 1200, 0 }, { 4, 9, 6000, 600 } };
+    const QJsonObject root = QJsonDocument::fromJson(stateJson(state)).object();
+    const QJsonObject guest = root.value("guest").toObject().value("shownPenalties").toObject();
+    QCOMPARE(guest.value("lines").toArray(), (QJsonArray { "12 01:00", "7 01:00" }));
+    QCOMPARE(guest.value("more").toString(), QStringLiteral("+2"));
+    const QJsonObject home = root.value("home").toObject().value("shownPenalties").toObject();
+    QCOMPARE(home.value("lines").toArray(), QJsonArray());
+    QCOMPARE(home.value("more").toString(), QString());
 }
 
 void TestFeedServer::stateJsonCarriesExtremeValues_data()
