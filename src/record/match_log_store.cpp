@@ -322,12 +322,21 @@ QString MatchLogStore::start(const MatchRecord &record) const
 
 QString MatchLogStore::append(const QByteArray &lines) const
 {
-    // Never a file without its head.
+    // Never a file without its head. Unbuffered, so that a failed write leaves nothing in Qt's
+    // buffer: resize() flushes that buffer first, and on a full disk that flush fails again
+    // and nothing is cut.
     QFile file(runningPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::ExistingOnly
+            | QIODevice::Unbuffered))
         return file.errorString();
     const qint64 size = file.size();
-    const bool written = file.write(lines) == lines.size() && file.flush();
+    // A line an earlier failure left torn (its cut failed too) is ended first: it is then
+    // skipped alone instead of taking the next event with it.
+    char last = '\n';
+    if (size > 0 && !(file.seek(size - 1) && file.getChar(&last)))
+        return file.errorString();
+    const QByteArray text = last == '\n' ? lines : '\n' + lines;
+    const bool written = file.write(text) == text.size();
     // A power cut then loses no more than a crash does.
     const int syncError = written ? syncFileData(file) : 0;
     if (written && !syncError)

@@ -21,12 +21,27 @@ QString field(const QString &text)
     return text;
 }
 
+// Whether a spreadsheet may take the text for a formula. Spreadsheets skip blanks before
+// they look, and read the full-width and other compatibility forms of = + - @ as those;
+// a tab or a line break at the start is dropped by some of them.
+bool formulaLike(const QString &text)
+{
+    static const QString formula = QStringLiteral("=+-@");
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return true;
+        if (c.isSpace())
+            continue;
+        const QString plain = QString(c).normalized(QString::NormalizationForm_KC);
+        return !plain.isEmpty() && formula.contains(plain.front());
+    }
+    return false;
+}
+
+// A name is the operator's text: it is shown as typed, never computed.
 QString nameField(const QString &text)
 {
-    static const QString formula = QStringLiteral("=+-@\t\r");
-    if (!text.isEmpty() && formula.contains(text.front()))
-        return field(QLatin1Char('\'') + text);
-    return field(text);
+    return field(formulaLike(text) ? QLatin1Char('\'') + text : text);
 }
 
 QString line(const QStringList &fields)

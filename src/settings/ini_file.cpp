@@ -21,12 +21,6 @@
 
 namespace {
 
-#ifdef Q_OS_WIN
-constexpr QByteArrayView kNativeLineEnd = "\r\n";
-#else
-constexpr QByteArrayView kNativeLineEnd = "\n";
-#endif
-
 // One line of the file: its text runs from `start` to `end`, its line end (if any) from
 // `end` to `next`.
 struct Line
@@ -146,7 +140,7 @@ QByteArrayView lineEndOf(QByteArrayView content, const QList<Line> &lines)
         if (line.next > line.end)
             return content.sliced(line.end, line.next - line.end);
     }
-    return kNativeLineEnd;
+    return nativeLineEnd();
 }
 
 // A value is one line; whatever follows a line break in it is dropped rather than let it

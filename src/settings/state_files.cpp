@@ -1,10 +1,11 @@
 #include "settings/state_files.h"
 
+#include "platform/files/system_files.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 QString stateFolder(const QString &xdgStateHome, const QString &home)
 {
@@ -16,14 +17,7 @@ QString stateFolder(const QString &xdgStateHome, const QString &home)
 
 QString userStateFolder()
 {
-#ifdef Q_OS_WIN
-    QString local = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (local.isEmpty())
-        local = QDir::homePath() + QStringLiteral("/AppData/Local");
-    return QDir::cleanPath(local + QStringLiteral("/Velorina"));
-#else
-    return stateFolder(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
-#endif
+    return systemStateFolder();
 }
 
 QString stateFileName(const QString &settingsPath, const QString &kind)

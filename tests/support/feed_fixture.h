@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 // Stands in for the main window: records every action and changes the board state the way
 // the window would for the score and the match's own actions, so that the feed's answers carry a
@@ -44,7 +45,7 @@ public:
     // Applied as the window applies them, so that the answers tell what the window would.
     QString runMatchAction(const MatchAction &action) override
     {
-        matchActions.append(action);
+        matchActions.push_back(action);
         BoardState next = m_board.state();
         const QString refused = applyMatchAction(next, action);
         if (refused.isEmpty())
@@ -53,7 +54,9 @@ public:
     }
 
     QList<BoardAction> actions;
-    QList<MatchAction> matchActions;
+    // A std::vector: QList's append copies a variant of Qt strings into a temporary first,
+    // and GCC 12 at -O3 takes the temporary's inactive strings for uninitialised.
+    std::vector<MatchAction> matchActions;
 
 private:
     BoardPublisher &m_board;

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void failedReplaceNamesTheCause();
     void syncsAWrittenFile();
     void syncOfAClosedFileFails();
+    void failedFolderSync_data();
+    void failedFolderSync();
     void failedOpenIsReported_data();
     void failedOpenIsReported();
     void nothingFailedGivesTheFallback();
@@ -125,6 +127,43 @@ void TestDurableFile::syncOfAClosedFileFails()
     QFile file(path(QStringLiteral("log")));
     QCOMPARE(syncFile(file), EBADF);
     QCOMPARE(syncFileData(file), EBADF);
+}
+
+#ifndef Q_OS_WIN
+namespace {
+
+// What the folder's flush fails with, as a file system would say it.
+int g_folderSyncFailure = 0;
+
+int failingFolderSync(int)
+{
+    errno = g_folderSyncFailure;
+    return -1;
+}
+
+} // namespace
+#endif
+
+void TestDurableFile::failedFolderSync_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<int>("error");
+    // Some file systems keep no folder to flush; the rename is done, so the save is too.
+    QTest::newRow("no folder to flush") << EINVAL << 0;
+    QTest::newRow("input/output error") << EIO << EIO;
+    QTest::newRow("disk full") << ENOSPC << ENOSPC;
+}
+
+void TestDurableFile::failedFolderSync()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no folder to flush");
+#else
+    QFETCH(int, failure);
+    QFETCH(int, error);
+    g_folderSyncFailure = failure;
+    QCOMPARE(syncFolder(m_dir->path(), &failingFolderSync), error);
+#endif
 }
 
 void TestDurableFile::failedOpenIsReported_data()

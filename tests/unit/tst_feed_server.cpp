@@ -450,7 +450,7 @@ void TestFeedServer::runsMatchActions()
 
     QCOMPARE(statusOf(send("{\"action\":\"penalty-end\",\"id\":1}")), 200);
     QCOMPARE(m_board->state().guestTeam.timedPenalties.size(), 1);
-    QCOMPARE(m_target->matchActions.size(), 5);
+    QCOMPARE(m_target->matchActions.size(), std::size_t(5));
     QCOMPARE(m_target->matchActions[3], MatchAction(HornAction {}));
 }
 

@@ -1,6 +1,7 @@
 #include "board/journal.h"
 #include "board/journal_keeper.h"
 #include "settings/state_files.h"
+#include "support/file_size_limit.h"
 #include "support/journal_sample.h"
 
 #include <QDir>
@@ -681,31 +682,12 @@ void TestJournal::failuresAreLoggedOnlyWhenAskedFor()
 namespace {
 
 #ifdef Q_OS_UNIX
-// Files of this process may grow to `bytes` and no further: a write past it fails with EFBIG
-// as on a full disk, instead of raising SIGXFSZ.
-class FileSizeLimit
+class FileSizeLimit : public ProcessFileSizeLimit
 {
 public:
-    explicit FileSizeLimit(const MatchJournal &, rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        rlimit limit = m_before;
-        limit.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() { lift(); }
-    bool set() const { return m_set; }
-    void lift()
-    {
-        if (m_set)
-            setrlimit(RLIMIT_FSIZE, &m_before);
-        m_set = false;
-    }
-
-private:
-    rlimit m_before {};
-    bool m_set = false;
+    FileSizeLimit(const MatchJournal &, qint64 bytes)
+        : ProcessFileSizeLimit(bytes)
+    { }
 };
 #else
 // Windows has no file size limit for a process: the journal's folder is taken by a file

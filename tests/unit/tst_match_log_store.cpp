@@ -1,5 +1,6 @@
 #include "record/match_log.h"
 #include "record/match_log_store.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void holdingAtStartUp();
     void writerAppendsInOrder();
     void writerWritesAGoneLogAgain();
+    void writerRetriesAFailedWrite_data();
     void writerRetriesAFailedWrite();
 };
 
@@ -377,30 +379,70 @@ void TestMatchLogStore::writerWritesAGoneLogAgain()
     QCOMPARE(w.onDisk()->events.size(), 2);
 }
 
+namespace {
+
+enum class Outage { FolderInItsPlace, DiskFull };
+
+} // namespace
+
+void TestMatchLogStore::writerRetriesAFailedWrite_data()
+{
+    QTest::addColumn<Outage>("outage");
+    // Neither an append nor a new log can go there; the log is written whole again after.
+    QTest::newRow("a folder in the log's place") << Outage::FolderInItsPlace;
+#ifdef Q_OS_UNIX
+    // Part of a line reaches the file; it must not glue itself to the lines that follow.
+    QTest::newRow("disk full in the middle of a line") << Outage::DiskFull;
+#endif
+}
+
 // A log that cannot be written is said once; what it should hold waits and goes as soon as
-// it can, with or without a new event.
+// it can, with or without a new event, and once only.
 void TestMatchLogStore::writerRetriesAFailedWrite()
 {
+    QFETCH(Outage, outage);
     Written w;
     w.goal(Team::Home);
     QCOMPARE(w.onDisk()->events.size(), 1);
-    // In the log's place, a folder: neither an append nor a new log can go there.
-    QVERIFY(QFile::remove(w.store.runningPath()));
-    QVERIFY(QDir().mkpath(w.store.runningPath()));
+#ifdef Q_OS_UNIX
+    std::optional<ProcessFileSizeLimit> full;
+#endif
+    if (outage == Outage::FolderInItsPlace) {
+        QVERIFY(QFile::remove(w.store.runningPath()));
+        QVERIFY(QDir().mkpath(w.store.runningPath()));
+    } else {
+#ifdef Q_OS_UNIX
+        full.emplace(QFileInfo(w.store.runningPath()).size() + 20);
+        QVERIFY(full->set());
+#endif
+    }
     QSignalSpy written(&w.writer, &MatchLogWriter::written);
     w.goal(Team::Guest);
     w.goal(Team::Guest);
-    // Both fail, and so does any try while the folder stands there.
+    // Both fail, and so does any try while the outage lasts.
     QTRY_VERIFY(written.size() >= 2);
     for (const QList<QVariant> &outcome : std::as_const(written))
         QVERIFY(!outcome[0].toBool());
     QCOMPARE(w.reports.size(), 1);
     QVERIFY(w.reports[0].contains(w.store.runningPath()));
-    QVERIFY(QDir(w.store.runningPath()).removeRecursively());
+    if (outage == Outage::FolderInItsPlace) {
+        QVERIFY(QDir(w.store.runningPath()).removeRecursively());
+    } else {
+#ifdef Q_OS_UNIX
+        full->lift();
+#endif
+    }
     // The next try comes after a pause, without any new event.
     QTRY_VERIFY_WITH_TIMEOUT(!written.isEmpty() && written.last()[0].toBool(), 10000);
     QCOMPARE(*w.onDisk(), w.log.record());
     QCOMPARE(w.onDisk()->events.size(), 3);
+    // The lines that waited went once: the next event follows them alone, on a line of its own.
+    w.goal(Team::Home);
+    QCOMPARE(*w.onDisk(), w.log.record());
+    QCOMPARE(w.onDisk()->events.size(), 4);
+    const std::optional<MatchLogText> text = matchLogFromText(readAll(w.store.runningPath()));
+    QVERIFY(text);
+    QCOMPARE(text->skipped, 0);
     QCOMPARE(w.reports.size(), 1);
 }
 

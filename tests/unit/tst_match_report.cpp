@@ -74,6 +74,8 @@ private Q_SLOTS:
     void buildsTheExportName();
     void choosesTheDefaultFolder();
     void writesCsvByTheRules();
+    void namesAreNeverFormulas_data();
+    void namesAreNeverFormulas();
     void saysWhyAFolderCannotBeWritten();
 };
 
@@ -349,6 +351,49 @@ void TestMatchReport::writesCsvByTheRules()
         qPrintable(lines[record.events.size()]));
 }
 
+void TestMatchReport::namesAreNeverFormulas_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown"); // the CSV field
+    const auto row = [](const char *what, const char *name, const char *shown) {
+        QTest::newRow(what) << QString::fromUtf8(name) << QString::fromUtf8(shown);
+    };
+    row("plain", "Sokol Brno", "Sokol Brno");
+    row("a sign inside", "Sokol-Brno +1", "Sokol-Brno +1");
+    row("equals", "=1+1", "'=1+1");
+    row("plus", "+420", "'+420");
+    row("minus", "-1", "'-1");
+    row("at", "@SUM(A1)", "'@SUM(A1)");
+    row("after a blank", " =1+1", "' =1+1");
+    row("after an ideographic space", "\u3000=1+1", "'\u3000=1+1");
+    row("full-width equals", "\uff1d1+1", "'\uff1d1+1");
+    row("full-width plus", "\uff0b1", "'\uff0b1");
+    row("full-width minus", "\uff0d1", "'\uff0d1");
+    row("full-width at", "\uff20A1", "'\uff20A1");
+    row("small equals", "\ufe661", "'\ufe661");
+    row("tab", "\t=1", "'\t=1");
+    row("line end", "\r=1", "\"'\r=1\"");
+}
+
+// A team's name, in the team column and in the renaming's text, is a text in a spreadsheet.
+void TestMatchReport::namesAreNeverFormulas()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    MatchRecord record = SampleMatch::record();
+    record.guestName = name;
+    record.events = { SampleMatch::named(Team::Guest, name),
+        SampleMatch::count(1, QStringLiteral("10:45.6"), EventKind::Score, Team::Guest, 0, 1) };
+    const QStringList lines
+        = QString::fromUtf8(matchCsv(record).mid(3)).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 4);
+    const QStringList renamed = lines[1].split(QLatin1Char(','));
+    const QStringList scored = lines[2].split(QLatin1Char(','));
+    QCOMPARE(renamed.value(4), shown);
+    QCOMPARE(renamed.value(11), shown);
+    QCOMPARE(scored.value(4), shown);
+}
+
 void TestMatchReport::saysWhyAFolderCannotBeWritten()
 {
     QTemporaryDir dir;
@@ -365,7 +410,8 @@ void TestMatchReport::saysWhyAFolderCannotBeWritten()
 #endif
 
     QCOMPARE(exportFolderProblem(QString()), QStringLiteral("není zadána složka"));
-    QCOMPARE(exportFolderProblem(file), QDir::toNativeSeparators(file) + QStringLiteral(" není složka"));
+    QCOMPARE(
+        exportFolderProblem(file), QDir::toNativeSeparators(file) + QStringLiteral(" není složka"));
 #ifdef Q_OS_UNIX
     QVERIFY(exportFolderProblem(locked).contains(QStringLiteral("nelze zapisovat")));
 #endif

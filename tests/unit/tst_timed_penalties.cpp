@@ -359,6 +359,15 @@ void TestTimedPenalties::watchCuesOnceAndLetsGoAfterTheLinger()
     step = watch.step(left, 1310, 20000);
     QCOMPARE(step.gone, (QList<int> { 3, 8 }));
     QVERIFY(step.ranOut.isEmpty());
+
+    // Two run out a second apart: the next to leave is the first, when its own linger ends.
+    const QList<TimedPenalty> apart { { 10, 0, 100, 1300 }, { 11, 0, 110, 1300 } };
+    watch.step(apart, 1300, 30000);
+    QCOMPARE(watch.step(apart, 1400, 30000).ranOut, QList<int> { 10 });
+    QCOMPARE(watch.step(apart, 1410, 31000).ranOut, QList<int> { 11 });
+    QCOMPARE(watch.nextLeaveMs(), 30000 + PenaltyWatch::kLingerMs);
+    QCOMPARE(watch.step(apart, 1420, 30000 + PenaltyWatch::kLingerMs).gone, QList<int> { 10 });
+    QCOMPARE(watch.nextLeaveMs(), 31000 + PenaltyWatch::kLingerMs);
 }
 
 void TestTimedPenalties::watchIsSilentForAPenaltyFoundRunOut()
