@@ -60,50 +60,6 @@ const QList<BoardAction> &allActions()
     return actions;
 }
 
-std::optional<int> hotkeyIdOf(BoardAction action)
-{
-    switch (action) {
-    case BoardAction::StartStop:
-        return 1;
-    case BoardAction::HomeScoreUp:
-        return 2;
-    case BoardAction::HomeScoreDown:
-        return 3;
-    case BoardAction::GuestScoreUp:
-        return 4;
-    case BoardAction::GuestScoreDown:
-        return 5;
-    case BoardAction::HomePenaltiesUp:
-        return 6;
-    case BoardAction::HomePenaltiesDown:
-        return 7;
-    case BoardAction::GuestPenaltiesUp:
-        return 8;
-    case BoardAction::GuestPenaltiesDown:
-        return 9;
-    case BoardAction::HomeTimeoutsUp:
-        return 10;
-    case BoardAction::HomeTimeoutsDown:
-        return 11;
-    case BoardAction::GuestTimeoutsUp:
-        return 12;
-    case BoardAction::GuestTimeoutsDown:
-        return 13;
-    case BoardAction::Timeout:
-        return 14;
-    case BoardAction::SizeUp:
-        return 15;
-    case BoardAction::SizeDown:
-        return 16;
-    case BoardAction::Panel:
-        return 17;
-    case BoardAction::PeriodUp:
-    case BoardAction::PeriodDown:
-        break;
-    }
-    return std::nullopt;
-}
-
 bool isMatchActionName(QStringView name)
 {
     for (const char *known : { "team-name", "penalty", "penalty-end", "horn" }) {

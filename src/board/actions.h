@@ -10,7 +10,7 @@
 struct BoardState;
 
 // Everything that can be asked of the match from outside the window: the seventeen hotkey
-// actions and the period's two steps.
+// actions of the window and the period's two steps, each also on a hotkey.
 enum class BoardAction {
     StartStop,
     Timeout,
@@ -37,9 +37,6 @@ enum class BoardAction {
 QString actionName(BoardAction action);
 std::optional<BoardAction> actionFromName(QStringView name);
 const QList<BoardAction> &allActions();
-
-// The number of the hotkey that runs the same path (1 to 17), none for the period's steps.
-std::optional<int> hotkeyIdOf(BoardAction action);
 
 // The match's own actions, which carry values: a team's name, a timed penalty given or
 // ended, the horn.

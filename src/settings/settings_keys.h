@@ -74,34 +74,48 @@ inline constexpr PlaceKeys Zapas {
     .height { kZapas, "OknoVyska"_L1, "420"_L1 },
 };
 
-// The system-wide shortcuts, in the order of their ids; Ctrl raises a counter and Ctrl+Alt
-// lowers it on the same key. The match's own keys follow the seventeen of the window: a
-// 2:00 penalty beside each team's penalty counter, then the horn (siréna) and the match
-// window (zápas) on their initials. Defaults in Qt's portable text.
+// The system-wide shortcuts, whose actions ui/hotkey_table names; Ctrl raises a counter and
+// Ctrl+Alt lowers it on the same key. The first seventeen are the window's own; the keys
+// added to them (the match's 2:00 penalties beside each team's penalty counter, the period,
+// the horn and the match window) take function keys that common programs leave alone, never
+// Ctrl with a letter, which editors use to save, undo, copy and the like. Defaults in Qt's
+// portable text.
 inline constexpr QLatin1StringView kKlavesy = "Klavesy"_L1;
-inline constexpr std::array<SettingsKey, 21> Klavesy { {
-    { kKlavesy, "CasStartStop"_L1, "Ctrl+Space"_L1 },
-    { kKlavesy, "SkoreDomaciPlus"_L1, "Ctrl+D"_L1 },
-    { kKlavesy, "SkoreDomaciMinus"_L1, "Ctrl+Alt+D"_L1 },
-    { kKlavesy, "SkoreHostePlus"_L1, "Ctrl+H"_L1 },
-    { kKlavesy, "SkoreHosteMinus"_L1, "Ctrl+Alt+H"_L1 },
-    { kKlavesy, "TrestySetyDomaciPlus"_L1, "Ctrl+F5"_L1 },
-    { kKlavesy, "TrestySetyDomaciMinus"_L1, "Ctrl+Alt+F5"_L1 },
-    { kKlavesy, "TrestySetyHostePlus"_L1, "Ctrl+F8"_L1 },
-    { kKlavesy, "TrestySetyHosteMinus"_L1, "Ctrl+Alt+F8"_L1 },
-    { kKlavesy, "TimeoutyDomaciPlus"_L1, "Ctrl+F1"_L1 },
-    { kKlavesy, "TimeoutyDomaciMinus"_L1, "Ctrl+Alt+F1"_L1 },
-    { kKlavesy, "TimeoutyHostePlus"_L1, "Ctrl+F12"_L1 },
-    { kKlavesy, "TimeoutyHosteMinus"_L1, "Ctrl+Alt+F12"_L1 },
-    { kKlavesy, "PrepnoutNaTimeout"_L1, "Ctrl+T"_L1 },
-    { kKlavesy, "VelikostPlus"_L1, "Ctrl+Up"_L1 },
-    { kKlavesy, "VelikostMinus"_L1, "Ctrl+Down"_L1 },
-    { kKlavesy, "SchovatObnovit"_L1, "Ctrl+Q"_L1 },
-    { kKlavesy, "TrestNaCasDomaci"_L1, "Ctrl+F6"_L1 },
-    { kKlavesy, "TrestNaCasHoste"_L1, "Ctrl+F9"_L1 },
-    { kKlavesy, "Sirena"_L1, "Ctrl+S"_L1 },
-    { kKlavesy, "OknoZapasu"_L1, "Ctrl+Z"_L1 },
-} };
+inline constexpr SettingsKey CasStartStop { kKlavesy, "CasStartStop"_L1, "Ctrl+Space"_L1 };
+inline constexpr SettingsKey SkoreDomaciPlus { kKlavesy, "SkoreDomaciPlus"_L1, "Ctrl+D"_L1 };
+inline constexpr SettingsKey SkoreDomaciMinus { kKlavesy, "SkoreDomaciMinus"_L1, "Ctrl+Alt+D"_L1 };
+inline constexpr SettingsKey SkoreHostePlus { kKlavesy, "SkoreHostePlus"_L1, "Ctrl+H"_L1 };
+inline constexpr SettingsKey SkoreHosteMinus { kKlavesy, "SkoreHosteMinus"_L1, "Ctrl+Alt+H"_L1 };
+inline constexpr SettingsKey TrestySetyDomaciPlus { kKlavesy, "TrestySetyDomaciPlus"_L1,
+    "Ctrl+F5"_L1 };
+inline constexpr SettingsKey TrestySetyDomaciMinus { kKlavesy, "TrestySetyDomaciMinus"_L1,
+    "Ctrl+Alt+F5"_L1 };
+inline constexpr SettingsKey TrestySetyHostePlus { kKlavesy, "TrestySetyHostePlus"_L1,
+    "Ctrl+F8"_L1 };
+inline constexpr SettingsKey TrestySetyHosteMinus { kKlavesy, "TrestySetyHosteMinus"_L1,
+    "Ctrl+Alt+F8"_L1 };
+inline constexpr SettingsKey TimeoutyDomaciPlus { kKlavesy, "TimeoutyDomaciPlus"_L1, "Ctrl+F1"_L1 };
+inline constexpr SettingsKey TimeoutyDomaciMinus { kKlavesy, "TimeoutyDomaciMinus"_L1,
+    "Ctrl+Alt+F1"_L1 };
+inline constexpr SettingsKey TimeoutyHostePlus { kKlavesy, "TimeoutyHostePlus"_L1, "Ctrl+F12"_L1 };
+inline constexpr SettingsKey TimeoutyHosteMinus { kKlavesy, "TimeoutyHosteMinus"_L1,
+    "Ctrl+Alt+F12"_L1 };
+inline constexpr SettingsKey PrepnoutNaTimeout { kKlavesy, "PrepnoutNaTimeout"_L1, "Ctrl+T"_L1 };
+inline constexpr SettingsKey VelikostPlus { kKlavesy, "VelikostPlus"_L1, "Ctrl+Up"_L1 };
+inline constexpr SettingsKey VelikostMinus { kKlavesy, "VelikostMinus"_L1, "Ctrl+Down"_L1 };
+inline constexpr SettingsKey SchovatObnovit { kKlavesy, "SchovatObnovit"_L1, "Ctrl+Q"_L1 };
+inline constexpr SettingsKey TrestNaCasDomaci { kKlavesy, "TrestNaCasDomaci"_L1, "Ctrl+F6"_L1 };
+inline constexpr SettingsKey TrestNaCasHoste { kKlavesy, "TrestNaCasHoste"_L1, "Ctrl+F9"_L1 };
+inline constexpr SettingsKey Sirena { kKlavesy, "Sirena"_L1, "Ctrl+F10"_L1 };
+inline constexpr SettingsKey OknoZapasu { kKlavesy, "OknoZapasu"_L1, "Ctrl+F11"_L1 };
+inline constexpr SettingsKey CastUtkaniPlus { kKlavesy, "CastUtkaniPlus"_L1, "Ctrl+F7"_L1 };
+inline constexpr SettingsKey CastUtkaniMinus { kKlavesy, "CastUtkaniMinus"_L1, "Ctrl+Alt+F7"_L1 };
+inline constexpr std::array<SettingsKey, 23> Klavesy { CasStartStop, SkoreDomaciPlus,
+    SkoreDomaciMinus, SkoreHostePlus, SkoreHosteMinus, TrestySetyDomaciPlus, TrestySetyDomaciMinus,
+    TrestySetyHostePlus, TrestySetyHosteMinus, TimeoutyDomaciPlus, TimeoutyDomaciMinus,
+    TimeoutyHostePlus, TimeoutyHosteMinus, PrepnoutNaTimeout, VelikostPlus, VelikostMinus,
+    SchovatObnovit, TrestNaCasDomaci, TrestNaCasHoste, Sirena, OknoZapasu, CastUtkaniPlus,
+    CastUtkaniMinus };
 
 // Every key above, for whoever lists or checks them all.
 QList<SettingsKey> all();

@@ -5,6 +5,7 @@
 #include "clock/kinds.h"
 #include "clock/time_base.h"
 #include "settings/settings_values.h"
+#include "ui/hotkey_table.h"
 #include "ui/services.h"
 
 #include <QColor>
@@ -225,10 +226,12 @@ public:
 
     // --- Global hotkeys (hlavni_form_hotkeys.cpp) --------------------------------------
     void registerHotkeys();
-    // The hints name, for each action id, what the operator presses; an id left out has
-    // no working combination.
-    void showHotkeyHints(const QMap<int, QKeyCombination> &pressed);
+    // The hints name, for each action, what the operator presses.
+    void showHotkeyHints(const HotkeyCombinations &pressed);
+    // The match window's menu entry, with the combination that opens the window if any.
+    void showMatchEntryHint(const HotkeyCombinations &pressed);
     void unregisterHotkeys();
+    // The action of the id a hotkey service reports; an id no action has does nothing.
     void WMHotKey(int id);
 
     // --- Settings (hlavni_form_settings.cpp) -------------------------------------------

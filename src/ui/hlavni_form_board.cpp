@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int kSizeStep = 5;
+
 // The board keeps 0xRRGGBB, as views draw it.
 quint32 boardColor(const QColor &color)
 {
@@ -70,14 +72,71 @@ void THlavniForm::connectBoard()
 
 void THlavniForm::runAction(BoardAction action)
 {
-    if (const std::optional<int> id = hotkeyIdOf(action)) {
-        WMHotKey(*id);
-        return;
-    }
-    // The period has no hotkey: its actions are the field's own arrows.
-    if (action == BoardAction::PeriodUp)
+    // The counters clamp the value and stay silent when that changes nothing.
+    const auto step = [](SpinEdit *counter, int by) { counter->setValue(counter->value() + by); };
+    switch (action) {
+    case BoardAction::StartStop:
+        PStartStop();
+        break;
+    case BoardAction::Timeout:
+        PrepnoutNaTimeout();
+        break;
+    case BoardAction::HomeScoreUp:
+        step(SpinEditSkoreDomaci, 1);
+        break;
+    case BoardAction::HomeScoreDown:
+        step(SpinEditSkoreDomaci, -1);
+        break;
+    case BoardAction::GuestScoreUp:
+        step(SpinEditSkoreHoste, 1);
+        break;
+    case BoardAction::GuestScoreDown:
+        step(SpinEditSkoreHoste, -1);
+        break;
+    case BoardAction::HomePenaltiesUp:
+        step(SpinEditTrestySetyDomaci, 1);
+        break;
+    case BoardAction::HomePenaltiesDown:
+        step(SpinEditTrestySetyDomaci, -1);
+        break;
+    case BoardAction::GuestPenaltiesUp:
+        step(SpinEditTrestySetyHoste, 1);
+        break;
+    case BoardAction::GuestPenaltiesDown:
+        step(SpinEditTrestySetyHoste, -1);
+        break;
+    case BoardAction::HomeTimeoutsUp:
+        step(SpinEditTimeoutyDomaci, 1);
+        break;
+    case BoardAction::HomeTimeoutsDown:
+        step(SpinEditTimeoutyDomaci, -1);
+        break;
+    case BoardAction::GuestTimeoutsUp:
+        step(SpinEditTimeoutyHoste, 1);
+        break;
+    case BoardAction::GuestTimeoutsDown:
+        step(SpinEditTimeoutyHoste, -1);
+        break;
+    case BoardAction::SizeUp:
+        if (SpinEditVelikost->value() != SpinEditVelikost->maximum())
+            step(SpinEditVelikost, kSizeStep);
+        break;
+    case BoardAction::SizeDown:
+        if (SpinEditVelikost->value() != SpinEditVelikost->minimum())
+            step(SpinEditVelikost, -kSizeStep);
+        break;
+    case BoardAction::Panel:
+        PSchovatObnovit();
+        break;
+    // The period's steps are the field's own arrows.
+    case BoardAction::PeriodUp:
         SpinEditCastUtkani->stepUp();
-    else if (action == BoardAction::PeriodDown)
+        break;
+    case BoardAction::PeriodDown:
         SpinEditCastUtkani->stepDown();
+        break;
+    }
+    // Actions that arrive together are handled in one go, with no turn of the event loop
+    // between them: each is a change of its own in the log all the same.
     m_log->catchUp();
 }

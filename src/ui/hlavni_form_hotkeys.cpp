@@ -1,6 +1,6 @@
 #include "platform/hotkeys.h"
-#include "settings/ini_file.h"
 #include "record/match_log.h"
+#include "settings/ini_file.h"
 #include "ui/hlavni_form.h"
 #include "ui/hotkey_table.h"
 #include "ui/match_window.h"
@@ -16,10 +16,12 @@ Q_LOGGING_CATEGORY(lcHotkeys, "velorina.hotkeys", QtCriticalMsg)
 
 namespace {
 
-constexpr int kFirstId = 1;
-constexpr int kLastId = HotkeyId::kMatchWindow;
 constexpr qint64 kPenaltyTenths = 2 * 600; // 2:00, the length most penalties have
-constexpr int kSizeStep = 5;
+
+QString nameOf(int id)
+{
+    return hotkeyAction(id)->name;
+}
 
 } // namespace
 
@@ -45,12 +47,12 @@ void THlavniForm::registerHotkeys()
             grabbed.append(binding);
             continue;
         }
-        qCWarning(lcHotkeys) << "grab refused:" << binding.id
+        qCWarning(lcHotkeys) << "grab refused:" << nameOf(binding.id)
                              << combinationText(binding.combination);
         if (!binding.configured) {
             taken.append(combinationText(binding.combination));
         } else {
-            reportProblem(where + hotkeyActions()[binding.id - 1].name + QLatin1Char('=')
+            reportProblem(where + nameOf(binding.id) + QLatin1Char('=')
                 + combinationText(binding.combination)
                 + QStringLiteral(": kombinaci nelze zaregistrovat (drží ji jiný program, nebo "
                                  "ji klávesnice nemá)"));
@@ -64,25 +66,31 @@ void THlavniForm::registerHotkeys()
     }
     // What the operator can really press for each action, for the hints; asked once all are
     // registered, as a later action's own combination wins over an earlier one's stand-in.
-    QMap<int, QKeyCombination> pressed;
+    HotkeyCombinations pressed;
     for (const HotkeyBinding &binding : std::as_const(grabbed)) {
         if (!hotkeys->switchesConsole(binding.combination)) {
-            pressed.insert(binding.id, binding.combination);
+            pressed.insert(hotkeyAction(binding.id)->target, binding.combination);
         } else if (const auto standIn = hotkeys->standIn(binding.id)) {
-            pressed.insert(binding.id, *standIn);
+            pressed.insert(hotkeyAction(binding.id)->target, *standIn);
         } else {
-            reportProblem(where + hotkeyActions()[binding.id - 1].name
-                + QStringLiteral(": výchozí ") + combinationText(binding.combination)
+            reportProblem(where + nameOf(binding.id) + QStringLiteral(": výchozí ")
+                + combinationText(binding.combination)
                 + QStringLiteral(" přepíná na textovou konzoli a náhradu za ni nelze "
                                  "zaregistrovat, akce zůstává bez klávesy"));
         }
     }
     showHotkeyHints(pressed);
     m_match->showHotkeyHints(pressed);
+    showMatchEntryHint(pressed);
+}
+
+void THlavniForm::showMatchEntryHint(const HotkeyCombinations &pressed)
+{
     // The menu entry names its combination where menus name shortcuts, after a tab.
-    const QString entry = m_matchEntry->text().section(QLatin1Char('\t'), 0, 0);
-    m_matchEntry->setText(pressed.contains(HotkeyId::kMatchWindow)
-            ? entry + QLatin1Char('\t') + combinationHint(pressed[HotkeyId::kMatchWindow])
+    const QString entry = QStringLiteral("Okno zápasu (jména, tresty na čas, siréna)");
+    const auto combination = pressed.constFind(WindowAction::MatchWindow);
+    m_matchEntry->setText(combination != pressed.constEnd()
+            ? entry + QLatin1Char('\t') + combinationHint(*combination)
             : entry);
 }
 
@@ -91,64 +99,36 @@ void THlavniForm::unregisterHotkeys()
     HotkeyService *hotkeys = services().hotkeys;
     if (!hotkeys)
         return;
-    for (int id = kFirstId; id <= kLastId; ++id)
-        hotkeys->unregisterHotkey(id);
+    for (const HotkeyAction &action : hotkeyActions())
+        hotkeys->unregisterHotkey(action.id);
 }
 
 void THlavniForm::WMHotKey(int id)
 {
-    if (id < kFirstId || id > kLastId)
+    const HotkeyAction *action = hotkeyAction(id);
+    if (!action)
         return;
-
-    // Ids 2 to 13 step these counters in pairs: the even id up, the odd one down.
-    SpinEdit *const counters[] = {
-        SpinEditSkoreDomaci,
-        SpinEditSkoreHoste,
-        SpinEditTrestySetyDomaci,
-        SpinEditTrestySetyHoste,
-        SpinEditTimeoutyDomaci,
-        SpinEditTimeoutyHoste,
-    };
-
-    switch (id) {
-    case 1:
-        PStartStop();
-        break;
-    case 14:
-        PrepnoutNaTimeout();
-        break;
-    case 15:
-        if (SpinEditVelikost->value() != SpinEditVelikost->maximum())
-            SpinEditVelikost->setValue(SpinEditVelikost->value() + kSizeStep);
-        break;
-    case 16:
-        if (SpinEditVelikost->value() != SpinEditVelikost->minimum())
-            SpinEditVelikost->setValue(SpinEditVelikost->value() - kSizeStep);
-        break;
-    case 17:
-        PSchovatObnovit();
-        break;
-    case HotkeyId::kHomePenalty:
-    case HotkeyId::kGuestPenalty: {
-        const Team team = id == HotkeyId::kHomePenalty ? Team::Home : Team::Guest;
+    if (const auto *board = std::get_if<BoardAction>(&action->target)) {
+        runAction(*board);
+        return;
+    }
+    const WindowAction window = std::get<WindowAction>(action->target);
+    switch (window) {
+    case WindowAction::HomePenalty:
+    case WindowAction::GuestPenalty: {
+        const Team team = window == WindowAction::HomePenalty ? Team::Home : Team::Guest;
         // Refused only when the team's list is full.
         if (!runMatchAction(PenaltyAction { team, 0, kPenaltyTenths }).isEmpty())
             reportProblem(QStringLiteral("trest na čas nelze přidat: tým už má %1 trestů na čas")
                               .arg(kMostTimedPenalties));
         break;
     }
-    case HotkeyId::kHorn:
+    case WindowAction::Horn:
         runMatchAction(HornAction {});
         break;
-    case HotkeyId::kMatchWindow:
+    case WindowAction::MatchWindow:
         showMatchWindow();
         break;
-    default: {
-        // The counter clamps the value and stays silent when that changes nothing.
-        SpinEdit *counter = counters[(id - 2) / 2];
-        counter->setValue(counter->value() + (id % 2 == 0 ? 1 : -1));
-        break;
-    }
     }
     // Hotkeys that arrive together are handled in one go, with no turn of the event loop
     // between them: each is a change of its own in the log all the same.

@@ -304,35 +304,43 @@ const Caption kHints[] = {
     { "MaskEditStopCas",
         "Konečný čas - max. 99:59.9 (po dosažení přehraje zvuk a zobrazí hlášku)" },
     { "Pozpatku", "Timer - čas poběží pozpátku (při zastaveném čase lze měnit)" },
-    { "SpinEditCastUtkani", "Část utkání (polovina, třetina, čtvrtina...)" },
     { "CheckBoxTrestySetyDomaci", "Zapnout/Vypnout zobrazení trestů/setů" },
     { "CheckBoxTrestySetyHoste", "Zapnout/Vypnout zobrazení trestů/setů" },
 };
 
 // Hints that also name global shortcuts: the text before and after the combinations of
-// the action ids, which are those bound when the window registers them.
+// the actions, which are those bound when the window registers them.
 struct HotkeyHint
 {
     const char *name;
     const char *before;
-    std::array<int, 2> ids; // 0 for none
+    std::array<std::optional<HotkeyTarget>, 2> actions;
     const char *between;
     const char *after;
 };
 constexpr char kHotkeyLead[] = " - kombinace kláves: ";
 const HotkeyHint kHotkeyHints[] = {
-    { "SpeedButtonSchovatObnovit", "Schovat/Obnovit panel ovládání", { 17, 0 }, "", "" },
-    { "ComboBoxTypCasu", "Typ času - Timeout", { 14, 0 }, "", " (při zastaveném čase lze měnit)" },
-    { "StartStop", "START/STOP", { 1, 0 }, "", " (přehraje zvuk)" },
-    { "SpinEditSkoreDomaci", "Přidat/Odebrat branku/bod DOMÁCÍ", { 2, 3 }, " a ",
-        " (přehraje zvuk)" },
-    { "SpinEditTrestySetyDomaci", "Přidat/Odebrat trest/set DOMÁCÍ", { 6, 7 }, " a ", "" },
-    { "SpinEditTimeoutyDomaci", "Přidat/Odebrat timeout DOMÁCÍ", { 10, 11 }, " a ", "" },
-    { "SpinEditSkoreHoste", "Přidat/Odebrat branku/bod HOSTÉ", { 4, 5 }, " a ",
-        " (přehraje zvuk)" },
-    { "SpinEditTrestySetyHoste", "Přidat/Odebrat trest/set HOSTÉ", { 8, 9 }, " a ", "" },
-    { "SpinEditTimeoutyHoste", "Přidat/Odebrat timeout HOSTÉ", { 12, 13 }, " a ", "" },
-    { "SpinEditVelikost", "Zvětšit/Zmenšit velikost číslic", { 15, 16 }, "/", "" },
+    { "SpeedButtonSchovatObnovit", "Schovat/Obnovit panel ovládání", { BoardAction::Panel, {} }, "",
+        "" },
+    { "ComboBoxTypCasu", "Typ času - Timeout", { BoardAction::Timeout, {} }, "",
+        " (při zastaveném čase lze měnit)" },
+    { "StartStop", "START/STOP", { BoardAction::StartStop, {} }, "", " (přehraje zvuk)" },
+    { "SpinEditSkoreDomaci", "Přidat/Odebrat branku/bod DOMÁCÍ",
+        { BoardAction::HomeScoreUp, BoardAction::HomeScoreDown }, " a ", " (přehraje zvuk)" },
+    { "SpinEditTrestySetyDomaci", "Přidat/Odebrat trest/set DOMÁCÍ",
+        { BoardAction::HomePenaltiesUp, BoardAction::HomePenaltiesDown }, " a ", "" },
+    { "SpinEditTimeoutyDomaci", "Přidat/Odebrat timeout DOMÁCÍ",
+        { BoardAction::HomeTimeoutsUp, BoardAction::HomeTimeoutsDown }, " a ", "" },
+    { "SpinEditSkoreHoste", "Přidat/Odebrat branku/bod HOSTÉ",
+        { BoardAction::GuestScoreUp, BoardAction::GuestScoreDown }, " a ", " (přehraje zvuk)" },
+    { "SpinEditTrestySetyHoste", "Přidat/Odebrat trest/set HOSTÉ",
+        { BoardAction::GuestPenaltiesUp, BoardAction::GuestPenaltiesDown }, " a ", "" },
+    { "SpinEditTimeoutyHoste", "Přidat/Odebrat timeout HOSTÉ",
+        { BoardAction::GuestTimeoutsUp, BoardAction::GuestTimeoutsDown }, " a ", "" },
+    { "SpinEditVelikost", "Zvětšit/Zmenšit velikost číslic",
+        { BoardAction::SizeUp, BoardAction::SizeDown }, "/", "" },
+    { "SpinEditCastUtkani", "Část utkání (polovina, třetina, čtvrtina...)",
+        { BoardAction::PeriodUp, BoardAction::PeriodDown }, " a ", "" },
 };
 
 // The display labels keep their bounds; the small captions are sized to their text, so
@@ -507,9 +515,9 @@ void THlavniForm::createLayout()
     for (const Caption &hint : kHints)
         find(hint.name)->setToolTip(text(hint.text));
     // Until the window registers its shortcuts, the hints name the defaults.
-    QMap<int, QKeyCombination> defaults;
+    HotkeyCombinations defaults;
     for (const HotkeyAction &action : hotkeyActions())
-        defaults.insert(action.id, action.defaultCombination);
+        defaults.insert(action.target, action.defaultCombination);
     showHotkeyHints(defaults);
     for (const LabelLook &look : kLabels) {
         auto *label = qobject_cast<Label *>(find(look.name));
@@ -591,13 +599,13 @@ void THlavniForm::createLayout()
     layout()->activate();
 }
 
-void THlavniForm::showHotkeyHints(const QMap<int, QKeyCombination> &pressed)
+void THlavniForm::showHotkeyHints(const HotkeyCombinations &pressed)
 {
     for (const HotkeyHint &hint : kHotkeyHints) {
         QStringList combinations;
-        for (const int id : hint.ids) {
-            if (pressed.contains(id))
-                combinations.append(combinationHint(pressed.value(id)));
+        for (const std::optional<HotkeyTarget> &action : hint.actions) {
+            if (action && pressed.contains(*action))
+                combinations.append(combinationHint(pressed.value(*action)));
         }
         QString shown = text(hint.before);
         if (!combinations.isEmpty())

@@ -89,8 +89,8 @@ void THlavniForm::NacteniINI()
     if (!m_match) {
         m_match = std::make_unique<MatchWindow>(m_board, this);
         m_match->showLog(m_log);
-        m_matchEntry
-            = new QAction(QStringLiteral("Okno zápasu (jména, tresty na čas, siréna)"), this);
+        m_matchEntry = new QAction(this);
+        showMatchEntryHint({});
         connect(m_matchEntry, &QAction::triggered, this, &THlavniForm::showMatchWindow);
         addReportPanel();
     }

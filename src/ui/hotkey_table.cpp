@@ -39,15 +39,60 @@ bool isModifierKey(int key)
 
 const QList<HotkeyAction> &hotkeyActions()
 {
-    // Ids count from 1 in the order of the keys.
+    using namespace SettingsKeys;
+    using A = BoardAction;
+    using W = WindowAction;
+    static const std::pair<HotkeyTarget, SettingsKey> rows[] = {
+        { A::StartStop, CasStartStop },
+        { A::HomeScoreUp, SkoreDomaciPlus },
+        { A::HomeScoreDown, SkoreDomaciMinus },
+        { A::GuestScoreUp, SkoreHostePlus },
+        { A::GuestScoreDown, SkoreHosteMinus },
+        { A::HomePenaltiesUp, TrestySetyDomaciPlus },
+        { A::HomePenaltiesDown, TrestySetyDomaciMinus },
+        { A::GuestPenaltiesUp, TrestySetyHostePlus },
+        { A::GuestPenaltiesDown, TrestySetyHosteMinus },
+        { A::HomeTimeoutsUp, TimeoutyDomaciPlus },
+        { A::HomeTimeoutsDown, TimeoutyDomaciMinus },
+        { A::GuestTimeoutsUp, TimeoutyHostePlus },
+        { A::GuestTimeoutsDown, TimeoutyHosteMinus },
+        { A::Timeout, PrepnoutNaTimeout },
+        { A::SizeUp, VelikostPlus },
+        { A::SizeDown, VelikostMinus },
+        { A::Panel, SchovatObnovit },
+        { W::HomePenalty, TrestNaCasDomaci },
+        { W::GuestPenalty, TrestNaCasHoste },
+        { W::Horn, Sirena },
+        { W::MatchWindow, OknoZapasu },
+        { A::PeriodUp, CastUtkaniPlus },
+        { A::PeriodDown, CastUtkaniMinus },
+    };
+    // The ids count from 1 in the table's order; nothing outside this table knows them.
     static const QList<HotkeyAction> actions = [] {
         QList<HotkeyAction> list;
-        int id = 0;
-        for (const SettingsKey &key : SettingsKeys::Klavesy)
-            list.append({ ++id, key.keyName(), combinationFromText(key.defaultValue()).value() });
+        for (const auto &[target, key] : rows) {
+            list.append({ int(list.size()) + 1, target, key.keyName(),
+                combinationFromText(key.defaultValue()).value() });
+        }
         return list;
     }();
     return actions;
+}
+
+const HotkeyAction *hotkeyAction(int id)
+{
+    const QList<HotkeyAction> &actions = hotkeyActions();
+    const auto found = std::find_if(actions.begin(), actions.end(),
+        [id](const HotkeyAction &action) { return action.id == id; });
+    return found != actions.end() ? &*found : nullptr;
+}
+
+int hotkeyId(HotkeyTarget target)
+{
+    const QList<HotkeyAction> &actions = hotkeyActions();
+    const auto found = std::find_if(actions.begin(), actions.end(),
+        [&target](const HotkeyAction &action) { return action.target == target; });
+    return found->id; // every action has its row
 }
 
 std::optional<QKeyCombination> combinationFromText(const QString &text)

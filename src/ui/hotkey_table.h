@@ -1,35 +1,43 @@
 #pragma once
 
+#include "board/actions.h"
+
 #include <QKeyCombination>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <variant>
 
 class IniFile;
 
-// The system-wide actions: the id the window dispatches by, the action's key in
-// the settings file's [Klavesy] section, and the combination it has unless that says
-// otherwise.
+// The actions only a hotkey asks for: the match's 2:00 penalties without a player number,
+// the horn and the match window. Every other hotkey runs a BoardAction, the feed's path.
+enum class WindowAction { HomePenalty, GuestPenalty, Horn, MatchWindow };
+using HotkeyTarget = std::variant<BoardAction, WindowAction>;
+
+// One system-wide action: what it does, its key in the settings file's [Klavesy] section and
+// the combination it has unless that says otherwise.
 struct HotkeyAction
 {
-    int id;
+    int id; // what the hotkey services register and report
+    HotkeyTarget target;
     QString name;
     QKeyCombination defaultCombination;
 };
 
-// The match's own actions, after the seventeen of the window.
-namespace HotkeyId {
-constexpr int kHomePenalty = 18;
-constexpr int kGuestPenalty = 19;
-constexpr int kHorn = 20;
-constexpr int kMatchWindow = 21;
-} // namespace HotkeyId
+// What the operator presses for each action; an action left out has no working combination.
+using HotkeyCombinations = QMap<HotkeyTarget, QKeyCombination>;
 
-// In the order of their ids, which is also the order of registration.
+// In the order of registration.
 const QList<HotkeyAction> &hotkeyActions();
+// The action with that id, or none for an id no action has.
+const HotkeyAction *hotkeyAction(int id);
+// The id of the action's hotkey.
+int hotkeyId(HotkeyTarget target);
 
 // The section the operator may give other combinations in; the program never writes it.
 extern const QString kHotkeySection;

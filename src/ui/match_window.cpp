@@ -188,18 +188,18 @@ void MatchWindow::writePlace(IniFile &ini) const
     write(Zapas.height, height());
 }
 
-void MatchWindow::showHotkeyHints(const QMap<int, QKeyCombination> &pressed)
+void MatchWindow::showHotkeyHints(const HotkeyCombinations &pressed)
 {
-    const auto hint = [&pressed](const QString &before, int id) {
+    const auto hint = [&pressed](const QString &before, WindowAction id) {
         return pressed.contains(id)
             ? before + QStringLiteral(" - kombinace kláves: ") + combinationHint(pressed[id])
             : before;
     };
-    ButtonSirena->setToolTip(hint(QStringLiteral("Siréna"), HotkeyId::kHorn));
+    ButtonSirena->setToolTip(hint(QStringLiteral("Siréna"), WindowAction::Horn));
     RadioDomaci->setToolTip(
-        hint(QStringLiteral("Trest 2:00 bez čísla hráče DOMÁCÍ"), HotkeyId::kHomePenalty));
+        hint(QStringLiteral("Trest 2:00 bez čísla hráče DOMÁCÍ"), WindowAction::HomePenalty));
     RadioHoste->setToolTip(
-        hint(QStringLiteral("Trest 2:00 bez čísla hráče HOSTÉ"), HotkeyId::kGuestPenalty));
+        hint(QStringLiteral("Trest 2:00 bez čísla hráče HOSTÉ"), WindowAction::GuestPenalty));
 }
 
 void MatchWindow::say(const QString &text)

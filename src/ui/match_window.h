@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/hotkey_table.h"
+
 #include <QKeyCombination>
 #include <QList>
 #include <QMap>
@@ -44,7 +46,7 @@ public:
     void addSection(QWidget *section);
 
     // The combinations that reach the horn and the two penalties, for the hints.
-    void showHotkeyHints(const QMap<int, QKeyCombination> &pressed);
+    void showHotkeyHints(const HotkeyCombinations &pressed);
 
     // The controls, named as the operator sees them.
     QLineEdit *EditJmenoDomaci = nullptr;

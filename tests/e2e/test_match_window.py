@@ -28,14 +28,14 @@ def test_opens_without_taking_the_focus():
     app = harness.App()
     try:
         app.activate()
-        harness.key("ctrl+z")
+        harness.key("ctrl+F11")
         match = harness.wait_window_named(MATCH, 15)
         focus_stays_on(app.window, "the main window")
 
         # From another program too; pressed again, the same one window.
         other = harness.OtherClient()
         try:
-            harness.key("ctrl+z")
+            harness.key("ctrl+F11")
             focus_stays_on(other.window, "the other program")
             assert harness.windows_named(MATCH) == [match], harness.windows_named(MATCH)
         finally:

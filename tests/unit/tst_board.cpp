@@ -27,7 +27,6 @@ private Q_SLOTS:
     void unknownNamesAreRefused_data();
     void unknownNamesAreRefused();
     void everyActionOnce();
-    void hotkeysCoverOneToSeventeen();
 };
 
 void TestBoard::everyShownFieldCounts_data()
@@ -122,37 +121,34 @@ void TestBoard::actionNames_data()
 {
     QTest::addColumn<BoardAction>("action");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("hotkey"); // 0: none
     using A = BoardAction;
-    QTest::newRow("start-stop") << A::StartStop << "start-stop" << 1;
-    QTest::newRow("home-score+1") << A::HomeScoreUp << "home-score+1" << 2;
-    QTest::newRow("home-score-1") << A::HomeScoreDown << "home-score-1" << 3;
-    QTest::newRow("guest-score+1") << A::GuestScoreUp << "guest-score+1" << 4;
-    QTest::newRow("guest-score-1") << A::GuestScoreDown << "guest-score-1" << 5;
-    QTest::newRow("home-penalties+1") << A::HomePenaltiesUp << "home-penalties+1" << 6;
-    QTest::newRow("home-penalties-1") << A::HomePenaltiesDown << "home-penalties-1" << 7;
-    QTest::newRow("guest-penalties+1") << A::GuestPenaltiesUp << "guest-penalties+1" << 8;
-    QTest::newRow("guest-penalties-1") << A::GuestPenaltiesDown << "guest-penalties-1" << 9;
-    QTest::newRow("home-timeouts+1") << A::HomeTimeoutsUp << "home-timeouts+1" << 10;
-    QTest::newRow("home-timeouts-1") << A::HomeTimeoutsDown << "home-timeouts-1" << 11;
-    QTest::newRow("guest-timeouts+1") << A::GuestTimeoutsUp << "guest-timeouts+1" << 12;
-    QTest::newRow("guest-timeouts-1") << A::GuestTimeoutsDown << "guest-timeouts-1" << 13;
-    QTest::newRow("timeout") << A::Timeout << "timeout" << 14;
-    QTest::newRow("size+5") << A::SizeUp << "size+5" << 15;
-    QTest::newRow("size-5") << A::SizeDown << "size-5" << 16;
-    QTest::newRow("panel") << A::Panel << "panel" << 17;
-    QTest::newRow("period+1") << A::PeriodUp << "period+1" << 0;
-    QTest::newRow("period-1") << A::PeriodDown << "period-1" << 0;
+    QTest::newRow("start-stop") << A::StartStop << "start-stop";
+    QTest::newRow("home-score+1") << A::HomeScoreUp << "home-score+1";
+    QTest::newRow("home-score-1") << A::HomeScoreDown << "home-score-1";
+    QTest::newRow("guest-score+1") << A::GuestScoreUp << "guest-score+1";
+    QTest::newRow("guest-score-1") << A::GuestScoreDown << "guest-score-1";
+    QTest::newRow("home-penalties+1") << A::HomePenaltiesUp << "home-penalties+1";
+    QTest::newRow("home-penalties-1") << A::HomePenaltiesDown << "home-penalties-1";
+    QTest::newRow("guest-penalties+1") << A::GuestPenaltiesUp << "guest-penalties+1";
+    QTest::newRow("guest-penalties-1") << A::GuestPenaltiesDown << "guest-penalties-1";
+    QTest::newRow("home-timeouts+1") << A::HomeTimeoutsUp << "home-timeouts+1";
+    QTest::newRow("home-timeouts-1") << A::HomeTimeoutsDown << "home-timeouts-1";
+    QTest::newRow("guest-timeouts+1") << A::GuestTimeoutsUp << "guest-timeouts+1";
+    QTest::newRow("guest-timeouts-1") << A::GuestTimeoutsDown << "guest-timeouts-1";
+    QTest::newRow("timeout") << A::Timeout << "timeout";
+    QTest::newRow("size+5") << A::SizeUp << "size+5";
+    QTest::newRow("size-5") << A::SizeDown << "size-5";
+    QTest::newRow("panel") << A::Panel << "panel";
+    QTest::newRow("period+1") << A::PeriodUp << "period+1";
+    QTest::newRow("period-1") << A::PeriodDown << "period-1";
 }
 
 void TestBoard::actionNames()
 {
     QFETCH(BoardAction, action);
     QFETCH(QString, name);
-    QFETCH(int, hotkey);
     QCOMPARE(actionName(action), name);
     QCOMPARE(actionFromName(name), std::optional<BoardAction>(action));
-    QCOMPARE(hotkeyIdOf(action).value_or(0), hotkey);
     QVERIFY(allActions().contains(action));
 }
 
@@ -190,20 +186,6 @@ void TestBoard::everyActionOnce()
     QCOMPARE(names.size(), all.size());
     QVERIFY(actions.contains(BoardAction::PeriodDown));
     QVERIFY(actions.contains(BoardAction::StartStop));
-}
-
-void TestBoard::hotkeysCoverOneToSeventeen()
-{
-    QList<int> ids;
-    for (BoardAction action : allActions()) {
-        if (const std::optional<int> id = hotkeyIdOf(action))
-            ids << *id;
-    }
-    std::sort(ids.begin(), ids.end());
-    QList<int> expected;
-    for (int id = 1; id <= 17; ++id)
-        expected << id;
-    QCOMPARE(ids, expected);
 }
 
 QTEST_APPLESS_MAIN(TestBoard)

@@ -181,7 +181,7 @@ private Q_SLOTS:
             seen.insert(where);
             QCOMPARE(readKey(IniFile(m_dir.filePath("missing.ini")), key), key.defaultValue());
         }
-        QCOMPARE(keys.size(), 17 + 2 + 4 + 4 + 21);
+        QCOMPARE(keys.size(), 17 + 2 + 4 + 4 + 23);
         QCOMPARE(SettingsKeys::keyOf(&LoadedSettings::OknoSirka).defaultDecimal(), 926);
         QCOMPARE(SettingsKeys::PrenosPort.defaultInteger(), 8036);
     }

@@ -1,5 +1,6 @@
 #include "board/board_state.h"
 #include "support/clock_form.h"
+#include "ui/hotkey_table.h"
 #include "ui/widgets/group_box.h"
 #include "ui/widgets/panel.h"
 #include "ui/widgets/shape.h"
@@ -406,14 +407,15 @@ void TestFormBoard::actionRunsTheHotkeyPath_data()
         QTest::newRow(qPrintable(actionName(action))) << action;
 }
 
-// Two windows in the same state: one gets the hotkey (or the period's arrow), the other the
-// action. Everything shown, every cue and every notice must come out the same.
+// Windows in the same state: one gets the hotkey, one the action and, for the period, one
+// the field's arrow. Everything shown, every cue and every notice must come out the same.
 void TestFormBoard::actionRunsTheHotkeyPath()
 {
     QFETCH(BoardAction, action);
     FormFixture byKey;
     FormFixture byAction;
-    for (FormFixture *fixture : { &byKey, &byAction }) {
+    FormFixture byArrow;
+    for (FormFixture *fixture : { &byKey, &byAction, &byArrow }) {
         THlavniForm &form = createClockForm(*fixture);
         form.SpinEditSkoreDomaci->setValue(5);
         form.SpinEditSkoreHoste->setValue(5);
@@ -425,18 +427,18 @@ void TestFormBoard::actionRunsTheHotkeyPath()
     }
     const BoardState start = byKey.form->board()->state();
 
-    const std::optional<int> id = hotkeyIdOf(action);
-    if (id)
-        byKey.hotkeys.press(*id);
-    else if (action == BoardAction::PeriodUp)
-        QTest::keyClick(byKey.form->SpinEditCastUtkani->lineEdit(), Qt::Key_Up);
-    else
-        QTest::keyClick(byKey.form->SpinEditCastUtkani->lineEdit(), Qt::Key_Down);
+    byKey.hotkeys.press(hotkeyId(action));
     byAction.form->runAction(action);
 
     const BoardState &key = byKey.form->board()->state();
     const BoardState &act = byAction.form->board()->state();
     QCOMPARE(differences(act, key), QStringList());
+    if (action == BoardAction::PeriodUp || action == BoardAction::PeriodDown) {
+        QTest::keyClick(byArrow.form->SpinEditCastUtkani->lineEdit(),
+            action == BoardAction::PeriodUp ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(differences(act, byArrow.form->board()->state()), QStringList());
+        QCOMPARE(byAction.sounds.played, byArrow.sounds.played);
+    }
     QCOMPARE(differences(act, shownState(*byAction.form)), QStringList());
     QCOMPARE(byAction.sounds.played, byKey.sounds.played);
     QCOMPARE(byAction.messages.shown.size(), byKey.messages.shown.size());

@@ -142,10 +142,10 @@ void TestFormLifecycle::destructionReleasesAllHotkeys()
 {
     FormFixture fixture;
     fixture.create();
-    QCOMPARE(fixture.hotkeys.registered.size(), 21);
+    QCOMPARE(fixture.hotkeys.registered.size(), 23);
     fixture.form.reset();
     QList<int> all;
-    for (int id = 1; id <= 21; ++id)
+    for (int id = 1; id <= 23; ++id)
         all.append(id);
     QCOMPARE(fixture.hotkeys.unregistered, all);
     QVERIFY(fixture.hotkeys.registered.isEmpty());

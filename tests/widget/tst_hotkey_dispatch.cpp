@@ -102,12 +102,15 @@ void TestHotkeyDispatch::registersEveryCombination()
         { 17, { kCtrl, Qt::Key_Q } },
         { 18, { kCtrl, Qt::Key_F6 } },
         { 19, { kCtrl, Qt::Key_F9 } },
-        { 20, { kCtrl, Qt::Key_S } },
-        { 21, { kCtrl, Qt::Key_Z } },
+        { 20, { kCtrl, Qt::Key_F10 } },
+        { 21, { kCtrl, Qt::Key_F11 } },
+        { 22, { kCtrl, Qt::Key_F7 } },
+        { 23, { kCtrlAlt, Qt::Key_F7 } },
     };
     QCOMPARE(fixture.hotkeys.registered, expected);
     QCOMPARE(fixture.hotkeys.attempted,
-        QList<int>({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21 }));
+        QList<int>(
+            { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23 }));
     QCOMPARE(fixture.hotkeys.attachedTo, static_cast<QWidget *>(&form));
 }
 
@@ -118,7 +121,7 @@ void TestHotkeyDispatch::heldCombinationStaysQuiet()
     THlavniForm &form = fixture.create();
 
     QVERIFY(fixture.messages.shown.isEmpty());
-    QCOMPARE(fixture.hotkeys.registered.size(), 20);
+    QCOMPARE(fixture.hotkeys.registered.size(), 22);
     QVERIFY(!fixture.hotkeys.registered.contains(17));
     // The others still work, and the panel still hides with its own button.
     fixture.hotkeys.press(2);
@@ -135,7 +138,8 @@ void TestHotkeyDispatch::destructionUnregistersAll()
 
     fixture.form.reset();
     QCOMPARE(fixture.hotkeys.unregistered,
-        QList<int>({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21 }));
+        QList<int>(
+            { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23 }));
     QVERIFY(fixture.hotkeys.registered.isEmpty());
 }
 
@@ -323,7 +327,7 @@ void TestHotkeyDispatch::ignoresUnknownIds_data()
 {
     QTest::addColumn<int>("id");
     QTest::newRow("0") << 0;
-    QTest::newRow("22") << 22;
+    QTest::newRow("24") << 24;
     QTest::newRow("-1") << -1;
     QTest::newRow("0x312") << 0x312;
 }
@@ -370,9 +374,9 @@ void TestHotkeyDispatch::matchActions()
 {
     FormFixture fixture;
     THlavniForm &form = fixture.create();
-    fixture.hotkeys.press(HotkeyId::kHomePenalty);
-    fixture.hotkeys.press(HotkeyId::kGuestPenalty);
-    fixture.hotkeys.press(HotkeyId::kGuestPenalty);
+    fixture.hotkeys.press(hotkeyId(WindowAction::HomePenalty));
+    fixture.hotkeys.press(hotkeyId(WindowAction::GuestPenalty));
+    fixture.hotkeys.press(hotkeyId(WindowAction::GuestPenalty));
     const BoardState &state = form.board()->state();
     QCOMPARE(state.homeTeam.timedPenalties.size(), 1);
     QCOMPARE(state.guestTeam.timedPenalties.size(), 2);
@@ -382,22 +386,22 @@ void TestHotkeyDispatch::matchActions()
     }
     // A full list refuses the next one, and says so.
     while (state.homeTeam.timedPenalties.size() < kMostTimedPenalties)
-        fixture.hotkeys.press(HotkeyId::kHomePenalty);
+        fixture.hotkeys.press(hotkeyId(WindowAction::HomePenalty));
     QVERIFY(fixture.problems.reported.isEmpty());
-    fixture.hotkeys.press(HotkeyId::kHomePenalty);
+    fixture.hotkeys.press(hotkeyId(WindowAction::HomePenalty));
     QCOMPARE(state.homeTeam.timedPenalties.size(), kMostTimedPenalties);
     QCOMPARE(fixture.problems.reported,
         QStringList({ "trest na čas nelze přidat: tým už má 20 trestů na čas" }));
 
     fixture.sounds.played.clear();
-    fixture.hotkeys.press(HotkeyId::kHorn);
-    fixture.hotkeys.press(HotkeyId::kHorn);
+    fixture.hotkeys.press(hotkeyId(WindowAction::Horn));
+    fixture.hotkeys.press(hotkeyId(WindowAction::Horn));
     QCOMPARE(fixture.sounds.played, QStringList({ "horn", "horn" }));
 
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(!form.matchWindow()->isVisible());
-    fixture.hotkeys.press(HotkeyId::kMatchWindow);
+    fixture.hotkeys.press(hotkeyId(WindowAction::MatchWindow));
     QVERIFY(form.matchWindow()->isVisible());
     QVERIFY(form.matchWindow()->testAttribute(Qt::WA_ShowWithoutActivating));
     QCOMPARE(form.matchWindow()->windowTitle(), QStringLiteral("Velorina - zápas"));

@@ -1,12 +1,16 @@
 #include "settings/ini_file.h"
+#include "settings/settings_keys.h"
 #include "support/fakes.h"
 #include "ui/hotkey_table.h"
 #include "ui/widgets/spin_edit.h"
 
 #include <QFile>
+#include <QKeySequence>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 // The combinations the operator may give the actions in the settings file's
 // [Klavesy] section, and what the window registers from them.
@@ -17,6 +21,9 @@ class TestHotkeySettings : public QObject
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void namesAndDefaults();
+    void addedDefaultsLeaveEditingAlone_data();
+    void addedDefaultsLeaveEditingAlone();
+    void everyBoardActionHasOneHotkey();
     void readsTheSection_data();
     void readsTheSection();
     void windowRegistersWhatTheFileSays();
@@ -65,10 +72,10 @@ QList<QKeyCombination> consoleSwitches()
 QMap<QString, QString> shortcutHints(THlavniForm &form)
 {
     QMap<QString, QString> hints;
-    for (const char *name :
-        { "SpeedButtonSchovatObnovit", "ComboBoxTypCasu", "StartStop", "SpinEditSkoreDomaci",
-            "SpinEditTrestySetyDomaci", "SpinEditTimeoutyDomaci", "SpinEditSkoreHoste",
-            "SpinEditTrestySetyHoste", "SpinEditTimeoutyHoste", "SpinEditVelikost" }) {
+    for (const char *name : { "SpeedButtonSchovatObnovit", "ComboBoxTypCasu", "StartStop",
+             "SpinEditSkoreDomaci", "SpinEditTrestySetyDomaci", "SpinEditTimeoutyDomaci",
+             "SpinEditSkoreHoste", "SpinEditTrestySetyHoste", "SpinEditTimeoutyHoste",
+             "SpinEditVelikost", "SpinEditCastUtkani" }) {
         const QWidget *widget = form.findChild<QWidget *>(QLatin1String(name));
         hints.insert(QLatin1String(name), widget ? widget->toolTip() : QStringLiteral("<none>"));
     }
@@ -107,8 +114,77 @@ void TestHotkeySettings::namesAndDefaults()
             "11 TimeoutyDomaciMinus=Ctrl+Alt+F1", "12 TimeoutyHostePlus=Ctrl+F12",
             "13 TimeoutyHosteMinus=Ctrl+Alt+F12", "14 PrepnoutNaTimeout=Ctrl+T",
             "15 VelikostPlus=Ctrl+Up", "16 VelikostMinus=Ctrl+Down", "17 SchovatObnovit=Ctrl+Q",
-            "18 TrestNaCasDomaci=Ctrl+F6", "19 TrestNaCasHoste=Ctrl+F9", "20 Sirena=Ctrl+S",
-            "21 OknoZapasu=Ctrl+Z" }));
+            "18 TrestNaCasDomaci=Ctrl+F6", "19 TrestNaCasHoste=Ctrl+F9", "20 Sirena=Ctrl+F10",
+            "21 OknoZapasu=Ctrl+F11", "22 CastUtkaniPlus=Ctrl+F7",
+            "23 CastUtkaniMinus=Ctrl+Alt+F7" }));
+
+    // The section's keys are the table's, each once.
+    QStringList keys;
+    for (const SettingsKey &key : SettingsKeys::Klavesy)
+        keys << key.keyName();
+    QStringList names;
+    for (const HotkeyAction &action : hotkeyActions())
+        names << action.name;
+    keys.sort();
+    names.sort();
+    QCOMPARE(names, keys);
+}
+
+// A default is taken from every program while this one runs: those added to the original
+// seventeen must not be what editors save, undo, copy, find, print or close with.
+void TestHotkeySettings::addedDefaultsLeaveEditingAlone_data()
+{
+    QTest::addColumn<QKeyCombination>("combination");
+    const QStringList original { "CasStartStop", "SkoreDomaciPlus", "SkoreDomaciMinus",
+        "SkoreHostePlus", "SkoreHosteMinus", "TrestySetyDomaciPlus", "TrestySetyDomaciMinus",
+        "TrestySetyHostePlus", "TrestySetyHosteMinus", "TimeoutyDomaciPlus", "TimeoutyDomaciMinus",
+        "TimeoutyHostePlus", "TimeoutyHosteMinus", "PrepnoutNaTimeout", "VelikostPlus",
+        "VelikostMinus", "SchovatObnovit" };
+    for (const HotkeyAction &action : hotkeyActions()) {
+        if (!original.contains(action.name))
+            QTest::newRow(qPrintable(action.name)) << action.defaultCombination;
+    }
+}
+
+void TestHotkeySettings::addedDefaultsLeaveEditingAlone()
+{
+    QFETCH(QKeyCombination, combination);
+
+    // What this platform's programs bind, and by hand what editors bind elsewhere too.
+    QList<QKeyCombination> common;
+    for (const QKeySequence::StandardKey key :
+        { QKeySequence::Save, QKeySequence::SaveAs, QKeySequence::Undo, QKeySequence::Redo,
+            QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Find,
+            QKeySequence::FindNext, QKeySequence::FindPrevious, QKeySequence::Replace,
+            QKeySequence::Print, QKeySequence::Open, QKeySequence::New, QKeySequence::SelectAll,
+            QKeySequence::Close, QKeySequence::Quit }) {
+        for (const QKeySequence &sequence : QKeySequence::keyBindings(key))
+            common.append(sequence[0]);
+    }
+    for (const Qt::Key letter :
+        { Qt::Key_S, Qt::Key_Z, Qt::Key_Y, Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_F, Qt::Key_H,
+            Qt::Key_P, Qt::Key_O, Qt::Key_N, Qt::Key_A, Qt::Key_W, Qt::Key_Q }) {
+        common.append(Qt::ControlModifier | letter);
+        common.append(Qt::ControlModifier | Qt::ShiftModifier | letter);
+    }
+    for (const QKeyCombination closing :
+        { Qt::ControlModifier | Qt::Key_F4, Qt::AltModifier | Qt::Key_F4,
+            Qt::ControlModifier | Qt::Key_Insert, Qt::ShiftModifier | Qt::Key_Insert,
+            Qt::ShiftModifier | Qt::Key_Delete, Qt::AltModifier | Qt::Key_Backspace })
+        common.append(closing);
+    QVERIFY(common.contains(QKeyCombination(Qt::ControlModifier | Qt::Key_S)));
+
+    QVERIFY2(!common.contains(combination), qPrintable(combinationText(combination)));
+}
+
+// Each action of the feed has its hotkey, and only one: both run the same path.
+void TestHotkeySettings::everyBoardActionHasOneHotkey()
+{
+    for (const BoardAction action : allActions()) {
+        const auto runs = std::count_if(hotkeyActions().begin(), hotkeyActions().end(),
+            [action](const HotkeyAction &hotkey) { return hotkey.target == HotkeyTarget(action); });
+        QVERIFY2(runs == 1, qPrintable(actionName(action)));
+    }
 }
 
 void TestHotkeySettings::readsTheSection_data()
@@ -202,8 +278,7 @@ void TestHotkeySettings::readsTheSection()
     QCOMPARE(bindingTexts(keys), expected);
     QCOMPARE(keys.problems, problems);
     for (const HotkeyBinding &binding : keys.bindings) {
-        const bool isDefault
-            = binding.combination == hotkeyActions()[binding.id - 1].defaultCombination;
+        const bool isDefault = binding.combination == hotkeyAction(binding.id)->defaultCombination;
         QCOMPARE(binding.configured, !isDefault);
     }
 }
@@ -223,7 +298,8 @@ void TestHotkeySettings::windowRegistersWhatTheFileSays()
     QCOMPARE(fixture.hotkeys.registered.value(1),
         qMakePair(Qt::KeyboardModifiers(Qt::ControlModifier), Qt::Key_Space));
     QCOMPARE(fixture.hotkeys.attempted,
-        QList<int>({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21 }));
+        QList<int>(
+            { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23 }));
 
     // The action stays the one of its id, whatever its combination.
     fixture.hotkeys.press(2);
@@ -248,6 +324,8 @@ void TestHotkeySettings::hintsNameWhatIsBound_data()
         "CTRL-SHIFT-F1",
         "SpinEditTimeoutyHoste: Přidat/Odebrat timeout HOSTÉ - kombinace kláves: CTRL-F12 a "
         "CTRL-SHIFT-F12",
+        "SpinEditCastUtkani: Část utkání (polovina, třetina, čtvrtina...) - kombinace kláves: "
+        "CTRL-F7 a CTRL-SHIFT-F7",
     };
 
     QTest::newRow("the defaults") << QByteArray() << false << QList<int>() << QStringList();
@@ -259,16 +337,16 @@ void TestHotkeySettings::hintsNameWhatIsBound_data()
                "CTRL-D a CTRL-ALT-F8" };
     QTest::newRow("console switches name their stand-ins")
         << QByteArray() << true << QList<int>()
-        << QStringList { shifted[0], shifted[1], shifted[2], shifted[3] };
+        << QStringList { shifted[0], shifted[1], shifted[2], shifted[3], shifted[4] };
     QTest::newRow("a chosen console switch keeps the default")
         << QByteArray("CasStartStop=Ctrl+Alt+F3\r\n") << true << QList<int>()
-        << QStringList { shifted[0], shifted[1], shifted[2], shifted[3] };
+        << QStringList { shifted[0], shifted[1], shifted[2], shifted[3], shifted[4] };
     QTest::newRow("Ctrl+Alt+F3 where it switches nothing")
         << QByteArray("CasStartStop=Ctrl+Alt+F3\r\n") << false << QList<int>()
         << QStringList { "StartStop: START/STOP - kombinace kláves: CTRL-ALT-F3 (přehraje zvuk)" };
     QTest::newRow("a stand-in chosen for another action")
         << QByteArray("VelikostPlus=Ctrl+Shift+F1\r\n") << true << QList<int>()
-        << QStringList { shifted[0], shifted[1], shifted[3],
+        << QStringList { shifted[0], shifted[1], shifted[3], shifted[4],
                "SpinEditTimeoutyDomaci: Přidat/Odebrat timeout DOMÁCÍ - kombinace kláves: CTRL-F1",
                "SpinEditVelikost: Zvětšit/Zmenšit velikost číslic - kombinace kláves: "
                "CTRL-SHIFT-F1/CTRL-[šipka dolů]" };

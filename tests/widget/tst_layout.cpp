@@ -336,7 +336,9 @@ private Q_SLOTS:
             { "MaskEditStopCas",
                 "Konečný čas - max. 99:59.9 (po dosažení přehraje zvuk a zobrazí hlášku)" },
             { "Pozpatku", "Timer - čas poběží pozpátku (při zastaveném čase lze měnit)" },
-            { "SpinEditCastUtkani", "Část utkání (polovina, třetina, čtvrtina...)" },
+            { "SpinEditCastUtkani",
+                "Část utkání (polovina, třetina, čtvrtina...) - kombinace kláves: CTRL-F7 a "
+                "CTRL-ALT-F7" },
             { "SpinEditSkoreDomaci",
                 "Přidat/Odebrat branku/bod DOMÁCÍ - kombinace kláves: "
                 "CTRL-D a CTRL-ALT-D (přehraje zvuk)" },

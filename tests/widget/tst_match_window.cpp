@@ -321,7 +321,7 @@ void TestMatchWindow::openedFromTheMenuEntry()
     THlavniForm &form = createClockForm(fixture);
     QVERIFY(!form.matchWindow()->isVisible());
     QVERIFY(form.matchWindowEntry()->text().startsWith(QStringLiteral("Okno zápasu")));
-    QVERIFY(form.matchWindowEntry()->text().endsWith(QStringLiteral("\tCTRL-Z")));
+    QVERIFY(form.matchWindowEntry()->text().endsWith(QStringLiteral("\tCTRL-F11")));
 
     // The display area's menu: the board's entries first, as they always stood, then this.
     QTemporaryDir state;
