@@ -2,6 +2,8 @@
 
 bool BoardState::sameContent(const BoardState &other) const
 {
+    if (recoveryOffered != other.recoveryOffered)
+        return false;
     return home == other.home && guest == other.guest && homeTeam == other.homeTeam
         && guestTeam == other.guestTeam && period == other.period
         && periodShown == other.periodShown && penaltiesShown == other.penaltiesShown

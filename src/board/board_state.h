@@ -71,6 +71,9 @@ struct BoardState
     int digitSize = 30;
     bool panelHidden = false;
 
+    // The views show a match found after a crash, offered for restore, not the one played.
+    bool recoveryOffered = false;
+
     // Equal in everything shown; the revision is left out.
     bool sameContent(const BoardState &other) const;
 };
