@@ -71,6 +71,9 @@ struct BoardState
     int digitSize = 30;
     bool panelHidden = false;
 
+    // The views show a match found after a crash, offered for restore, not the one played.
+    bool recoveryOffered = false;
+
     // Equal in every member, the revision included; defaulted, so that a member added later
     // is compared without anyone listing it.
     bool operator==(const BoardState &) const = default;

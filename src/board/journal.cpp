@@ -2,6 +2,7 @@
 
 #include "clock/clock_text.h"
 #include "scoreboard/counters.h"
+#include "scoreboard/indicators.h"
 #include "settings/ini_file.h"
 #include "settings/state_files.h"
 
@@ -174,7 +175,30 @@ bool isWrittenClock(const QString &text)
 bool JournalEntry::operator==(const JournalEntry &other) const
 {
     return board.sameContent(other.board) && records == other.records
-        && currentKind == other.currentKind && written == other.written && closed == other.closed;
+        && currentKind == other.currentKind && written == other.written && closed == other.closed
+        && matchWindowOpen == other.matchWindowOpen;
+}
+
+BoardState restoredBoard(const JournalEntry &entry)
+{
+    BoardState board;
+    const BoardState &b = entry.board;
+    board.home = b.home;
+    board.guest = b.guest;
+    board.homeTeam = b.homeTeam;
+    board.guestTeam = b.guestTeam;
+    board.period = b.period;
+    board.periodShown = periodShown(b.period);
+    board.penaltiesShown = b.penaltiesShown;
+    // A stopped clock shows its field's text, tenths included.
+    board.clockText = b.clockFull;
+    board.clockFull = b.clockFull;
+    board.kind = TimeKind(entry.currentKind);
+    board.countdown = b.countdown;
+    board.stopText = b.stopText;
+    board.gameTenths = b.gameTenths;
+    board.nextPenaltyId = b.nextPenaltyId;
+    return board;
 }
 
 QByteArray journalText(const JournalEntry &entry)
@@ -202,6 +226,7 @@ QByteArray journalText(const JournalEntry &entry)
         { "records", records },
         { "gameTenths", b.gameTenths },
         { "nextPenaltyId", b.nextPenaltyId },
+        { "matchWindowOpen", entry.matchWindowOpen },
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -239,6 +264,9 @@ std::optional<JournalEntry> journalEntry(const QByteArray &text)
     b.stopText = r.clock(root, "stop");
     b.countdown = r.boolean(root, "countdown");
     b.running = r.boolean(root, "running");
+    // Journals written before the window was remembered leave it closed.
+    if (root.contains(QLatin1String("matchWindowOpen")))
+        entry.matchWindowOpen = r.boolean(root, "matchWindowOpen");
     const QJsonObject records = r.object(root, "records");
     for (int kind = 0; kind < 3; ++kind)
         entry.records[size_t(kind)] = r.record(records, kKindKeys[kind]);

@@ -20,9 +20,14 @@ struct JournalEntry
     int currentKind = Hra; // AktualniTyp
     QDateTime written;
     bool closed = false; // the program ended cleanly after writing it
+    bool matchWindowOpen = false; // Obnovit opens it again
 
     bool operator==(const JournalEntry &other) const;
 };
+
+// The board as Obnovit brings the entry back: the clock stopped, showing its full time, in the
+// kind whose values the fields held. The appearance is the default one.
+BoardState restoredBoard(const JournalEntry &entry);
 
 // The journal's text (JSON, UTF-8) and back. A text that is not a complete journal gives
 // none, and so does a clock or stop time that is not MM:SS.T; nothing in it is guessed. A

@@ -76,6 +76,12 @@ void JournalKeeper::boardChanged(const BoardState &state)
     }
 }
 
+void JournalKeeper::noteChange()
+{
+    if (m_keeping)
+        m_pending.start(0);
+}
+
 void JournalKeeper::flush()
 {
     if (m_pending.isActive())

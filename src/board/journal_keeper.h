@@ -37,6 +37,9 @@ public:
 
     void start();
     bool keeping() const { return m_keeping; }
+    // Something beside the board changed (the match window opened or closed): it is written
+    // as a change of the score is.
+    void noteChange();
     // Writes a pending change now instead of later.
     void flush();
     // Writes the match as it stands.

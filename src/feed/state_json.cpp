@@ -101,6 +101,10 @@ QByteArray stateJson(const BoardState &state)
     out += ",\"timeouts\":" + colorText(state.timeoutsColor);
     out += ",\"background\":" + colorText(state.backgroundColor) + '}';
     out += ",\"size\":" + QByteArray::number(state.digitSize);
-    out += ",\"panelHidden\":" + boolText(state.panelHidden) + '}';
+    out += ",\"panelHidden\":" + boolText(state.panelHidden);
+    // Only while it is so: a reader that knows nothing of it reads the state as before.
+    if (state.recoveryOffered)
+        out += ",\"recovery\":\"offered\"";
+    out += '}';
     return out;
 }

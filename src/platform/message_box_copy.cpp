@@ -6,14 +6,19 @@
 #include <QMessageBox>
 #include <QShortcut>
 
-QString copiedBoxText(const QMessageBox &box)
+QString copiedWindowText(
+    const QString &caption, const QString &text, const QList<QAbstractButton *> &buttons)
 {
     const QString rule = QStringLiteral("---------------------------\n");
-    QString buttons;
-    for (const QAbstractButton *button : box.buttons())
-        buttons += QString(button->text()).remove(u'&') + QStringLiteral("   ");
-    return rule + box.windowTitle() + u'\n' + rule + box.text() + u'\n' + rule + buttons + u'\n'
-        + rule;
+    QString names;
+    for (const QAbstractButton *button : buttons)
+        names += QString(button->text()).remove(u'&') + QStringLiteral("   ");
+    return rule + caption + u'\n' + rule + text + u'\n' + rule + names + u'\n' + rule;
+}
+
+QString copiedBoxText(const QMessageBox &box)
+{
+    return copiedWindowText(box.windowTitle(), box.text(), box.buttons());
 }
 
 void addCopyShortcut(QMessageBox &box)

@@ -1,6 +1,7 @@
 #include "ui/hlavni_form.h"
 
 #include "board/board_state.h"
+#include "board/shown_board.h"
 #include "platform/application_title.h"
 #include "platform/hotkeys.h"
 #include "platform/message_box.h"
@@ -43,9 +44,12 @@ THlavniForm::THlavniForm(const Services &services, const Environment &environmen
                 [this](QSessionManager &) { sessionEndQuery(); });
     }
     new SessionEndWatch([this] { sessionEnded(); }, this);
+    // The window writes the match as played; the views read services.board, which shows it
+    // (or, while an offer waits, the match a crash left).
+    m_board = new BoardPublisher(this);
     if (!m_services.board)
         m_services.board = new BoardPublisher(this);
-    m_board = m_services.board;
+    m_shown = new ShownBoard(m_board, m_services.board, this);
     createLayout();
     publishDesignState();
     connectHandlers();

@@ -18,6 +18,7 @@
 
 class BitButton;
 class BoardPublisher;
+class ShownBoard;
 struct BoardState;
 struct JournalEntry;
 class JournalKeeper;
@@ -240,7 +241,10 @@ public:
 
     // --- The board state (hlavni_form_board.cpp) -----------------------------------------
     // What the display shows, published for the views outside the window.
-    BoardPublisher *board() const { return m_board; }
+    BoardPublisher *board() const { return m_services.board; }
+    // The match as played: what the window's own display, the journal and the log follow.
+    // It differs from board() only while a recovery offer waits.
+    const BoardPublisher *playedBoard() const { return m_board; }
     // Runs an action from outside the window exactly as its hotkey or the period's arrows.
     void runAction(BoardAction action) override;
 
@@ -303,6 +307,7 @@ private:
     Services m_services;
     Environment m_environment;
     BoardPublisher *m_board = nullptr;
+    ShownBoard *m_shown = nullptr;
     JournalKeeper *m_journalKeeper = nullptr;
     RecoveryWindow *m_recovery = nullptr;
     MatchLog *m_log = nullptr;

@@ -1,7 +1,9 @@
 #include "board/journal_keeper.h"
+#include "board/shown_board.h"
 #include "record/match_log.h"
 #include "record/match_log_store.h"
 #include "ui/hlavni_form.h"
+#include "ui/match_window.h"
 #include "ui/problem_texts.h"
 #include "ui/recovery_window.h"
 #include "ui/widgets/check_box.h"
@@ -9,8 +11,38 @@
 #include "ui/widgets/time_edit.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Runs `changed` when the window it watches is shown or hidden by the program or the
+// operator; the window manager's minimising is neither.
+class ShownOrHidden : public QObject
+{
+public:
+    ShownOrHidden(std::function<void()> changed, QObject *parent)
+        : QObject(parent)
+        , m_changed(std::move(changed))
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            && !event->spontaneous())
+            m_changed();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_changed;
+};
+
+} // namespace
 
 // A typed score passes through texts on its way ("1" before "12", "-5" before the field
 // clamps it): the log holds that team's score until the operator stops typing (a pause, or
@@ -48,8 +80,12 @@ void THlavniForm::startJournal()
         [this](JournalEntry &entry) {
             entry.records = { ZaznamTimeout, ZaznamHra, ZaznamPrestavka };
             entry.currentKind = AktualniTyp;
+            entry.matchWindowOpen = m_match && m_match->isVisible();
         },
         this);
+    if (m_match)
+        m_match->installEventFilter(
+            new ShownOrHidden([this] { m_journalKeeper->noteChange(); }, this));
     m_journalKeeper->setWritesInBackground(true);
     m_journalKeeper->setReporter([this, journal](const WriteFailure &failure) {
         reportProblem(journalFailureText(journal->path(), failure));
@@ -80,12 +116,16 @@ void THlavniForm::startJournal()
     if (held)
         m_journalKeeper->start();
     m_recovery = new RecoveryWindow(found, offer->olderAside, this);
+    // The hall and the stream keep the crashed match until the answer.
+    m_shown->offer(restoredBoard(found));
     connect(m_recovery, &RecoveryWindow::restoreChosen, this, [this, journal, found, held, logHeld] {
         // What the board does to come back is no event; the old log goes on from it.
         m_log->catchUp();
         m_log->follow(nullptr);
-        restoreMatch(found);
+        m_shown->answer([this, &found] { restoreMatch(found); });
         resumeLog(logHeld);
+        if (found.matchWindowOpen && m_match)
+            showMatchWindow();
         if (!m_journalKeeper->keeping())
             m_journalKeeper->start();
         // The held match goes once the journal holds it, however many tries that takes.
@@ -99,6 +139,7 @@ void THlavniForm::startJournal()
         m_journalKeeper->writeNow();
     });
     connect(m_recovery, &RecoveryWindow::discardChosen, this, [this, journal, held, logHeld] {
+        m_shown->answer([] {});
         if (held)
             journal->dropHeld();
         else

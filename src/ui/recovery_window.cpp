@@ -1,12 +1,44 @@
 #include "ui/recovery_window.h"
 
+#include "platform/message_box_copy.h"
+
+#include <QClipboard>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
+
+// As the operator named it; an empty name says so rather than leave a blank.
+QString nameLine(const QString &side, const QString &name)
+{
+    return side + QStringLiteral(": ") + (name.isEmpty() ? QStringLiteral("(bez jména)") : name);
+}
+
+// The penalties still running, team by team in the order given, with the time each has left.
+QString penaltyLines(const BoardState &b)
+{
+    QString lines;
+    const std::pair<QString, const MatchTeam *> teams[]
+        = { { QStringLiteral("Domácí"), &b.homeTeam }, { QStringLiteral("Hosté"), &b.guestTeam } };
+    for (const auto &[side, team] : teams) {
+        for (const TimedPenalty &penalty : team->timedPenalties) {
+            if (hasRunOut(penalty, b.gameTenths))
+                continue;
+            const QString player = penalty.player ? QStringLiteral("č. %1").arg(penalty.player)
+                                                  : QStringLiteral("bez čísla");
+            lines += QStringLiteral("\n%1 %2: zbývá %3")
+                         .arg(side, player, penaltyText(remainingTenths(penalty, b.gameTenths)));
+        }
+    }
+    return lines.isEmpty() ? QStringLiteral(" žádné") : lines;
+}
 
 QString summaryOf(const JournalEntry &found, const QString &olderAside)
 {
@@ -17,16 +49,20 @@ QString summaryOf(const JournalEntry &found, const QString &olderAside)
         : QStringLiteral("\n\nStarší neobnovený zápas zůstal uložen v souboru %1.").arg(olderAside);
     // The kind named is the one whose values the clock fields held: restore brings it back.
     return QStringLiteral("Program minule neskončil řádně. Zápas, jak byl zapsán %1:\n\n"
-                          "Domácí %2 : %3 Hosté\n"
-                          "Část utkání: %4\n"
-                          "%5: %6\n\n"
+                          "%2\n%3\n"
+                          "Domácí %4 : %5 Hosté\n"
+                          "Část utkání: %6\n"
+                          "%7: %8\n"
+                          "Tresty na čas:%9\n\n"
                           "Obnovit vrátí tento stav (čas zůstane zastavený), "
-                          "Zahodit začne od nuly.%7")
-        .arg(czech.toString(found.written.toLocalTime(), QStringLiteral("d. M. yyyy H:mm:ss")))
+                          "Zahodit začne od nuly.%10")
+        .arg(czech.toString(found.written.toLocalTime(), QStringLiteral("d. M. yyyy H:mm:ss")),
+            nameLine(QStringLiteral("Domácí"), b.homeTeam.name),
+            nameLine(QStringLiteral("Hosté"), b.guestTeam.name))
         .arg(b.home.score)
         .arg(b.guest.score)
         .arg(b.period)
-        .arg(timeKindName(TimeKind(found.currentKind)), b.clockFull, older);
+        .arg(timeKindName(TimeKind(found.currentKind)), b.clockFull, penaltyLines(b), older);
 }
 
 } // namespace
@@ -43,6 +79,8 @@ RecoveryWindow::RecoveryWindow(
     // START keeps the keyboard: Space must still start the clock while this is up.
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_text = new QLabel(summaryOf(found, olderAside), this);
+    // The names come from the journal: never read as markup.
+    m_text->setTextFormat(Qt::PlainText);
     m_text->setTextInteractionFlags(Qt::NoTextInteraction);
     auto *buttons = new QDialogButtonBox(this);
     m_restore = buttons->addButton(QStringLiteral("Obnovit"), QDialogButtonBox::AcceptRole);
@@ -55,6 +93,12 @@ RecoveryWindow::RecoveryWindow(
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(this, &QDialog::accepted, this, &RecoveryWindow::restoreChosen);
     connect(this, &QDialog::rejected, this, &RecoveryWindow::discardChosen);
+    // As in the program's boxes: the offered match can be pasted into a report.
+    auto *copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, [this, buttons] {
+        QGuiApplication::clipboard()->setText(
+            copiedWindowText(windowTitle(), summary(), buttons->buttons()));
+    });
 }
 
 QString RecoveryWindow::summary() const

@@ -9,8 +9,8 @@ class QPushButton;
 
 // Offers the match an unclean end left in the journal. It stays above the other windows, so
 // that it is seen before anything else, yet shows without taking the keyboard focus, so that
-// START keeps it; Return restores once the operator has clicked into it. Closing it any other
-// way counts as Zahodit.
+// START keeps it; Return restores once the operator has clicked into it, Ctrl+C copies what it
+// offers. Closing it any other way counts as Zahodit.
 class RecoveryWindow : public QDialog
 {
     Q_OBJECT

@@ -182,6 +182,13 @@ def penalty_text(tenths_left):
     return "%02d:%02d.%d" % (tenths_left // 600, tenths_left // 10 % 60, tenths_left % 10)
 
 
+def start_with_feed(folder, env, port, ini=None):
+    """A copy in that folder with its feed on that port, once the feed answers."""
+    app = harness.App(folder=folder, env=env, args=["--port", str(port)], feed=True, ini=ini)
+    harness.wait_until(lambda: harness.feed_state(port), 20, "the feed to answer")
+    return app
+
+
 def test_killed_match_keeps_its_running_penalties():
     folder = tempfile.mkdtemp(prefix="velorina-recovery-")
     state = tempfile.mkdtemp(prefix="velorina-recovery-state-")
@@ -189,9 +196,7 @@ def test_killed_match_keeps_its_running_penalties():
     port = harness.free_port()
 
     def start(ini=None):
-        app = harness.App(folder=folder, env=env, args=["--port", str(port)], feed=True, ini=ini)
-        harness.wait_until(lambda: harness.feed_state(port), 20, "the feed to answer")
-        return app
+        return start_with_feed(folder, env, port, ini)
 
     def remaining(team):
         return [p["remaining"] for p in harness.feed_state(port)[team]["timedPenalties"]]

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void stateJsonSaysWhichPenaltiesShow();
     void stateJsonCarriesExtremeValues_data();
     void stateJsonCarriesExtremeValues();
+    void stateJsonMarksAnOfferedMatch_data();
+    void stateJsonMarksAnOfferedMatch();
     void servesTheState();
     void servesThePagesWhole_data();
     void servesThePagesWhole();
@@ -235,6 +237,33 @@ void TestFeedServer::stateJsonCarriesExtremeValues()
     QCOMPARE(clock.value("kind").toString(), QString::fromLatin1(kinds[kind]));
     QCOMPARE(json.value("colors").toObject().value("digits").toString(),
         QStringLiteral("#%1").arg(color & 0xffffff, 6, 16, QLatin1Char('0')));
+}
+
+void TestFeedServer::stateJsonMarksAnOfferedMatch_data()
+{
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<QByteArray>("end");
+    QTest::newRow("the match played") << false << QByteArray(",\"panelHidden\":false}");
+    QTest::newRow("a match offered for restore")
+        << true << QByteArray(",\"panelHidden\":false,\"recovery\":\"offered\"}");
+}
+
+void TestFeedServer::stateJsonMarksAnOfferedMatch()
+{
+    QFETCH(bool, offered);
+    QFETCH(QByteArray, end);
+    BoardState state;
+    state.recoveryOffered = offered;
+    const QByteArray json = stateJson(state);
+    QVERIFY2(json.endsWith(end), json.constData());
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(json, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(object.contains("recovery"), offered);
+    // Only the mark differs: a publisher must not take the two for the same state.
+    BoardState other = state;
+    other.recoveryOffered = !offered;
+    QVERIFY(!state.sameContent(other));
 }
 
 void TestFeedServer::servesTheState()

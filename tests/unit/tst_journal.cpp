@@ -100,6 +100,9 @@ void TestJournal::textRoundTrip()
     JournalEntry closed = entry;
     closed.closed = true;
     QVERIFY(journalEntry(journalText(closed))->closed);
+    JournalEntry windowOpen = entry;
+    windowOpen.matchWindowOpen = true;
+    QVERIFY(journalEntry(journalText(windowOpen))->matchWindowOpen);
 }
 
 void TestJournal::badTextIsRefused_data()
@@ -119,6 +122,8 @@ void TestJournal::badTextIsRefused_data()
     QTest::newRow("no records") << QByteArray(good).replace("\"records\"", "\"recordz\"");
     QTest::newRow("bad date") << QByteArray(good).replace(
         "\"written\": \"2026", "\"written\": \"x026");
+    QTest::newRow("match window as text")
+        << QByteArray(good).replace("\"matchWindowOpen\": false", "\"matchWindowOpen\": \"ano\"");
     QTest::newRow("running as a number")
         << QByteArray(good).replace("\"running\": true", "\"running\": 1");
     // A clock value is the match itself: one that the program cannot have written is not
@@ -160,8 +165,11 @@ void TestJournal::badTextIsRefused_data()
 
 void TestJournal::olderJournalsWithoutMatchDataLoad()
 {
-    // As the program wrote it before it knew of names and timed penalties.
-    QJsonObject root = QJsonDocument::fromJson(journalText(sampleEntry())).object();
+    // As the program wrote it before it knew of names, timed penalties and the match window.
+    JournalEntry windowOpen = sampleEntry();
+    windowOpen.matchWindowOpen = true;
+    QJsonObject root = QJsonDocument::fromJson(journalText(windowOpen)).object();
+    root.remove(QStringLiteral("matchWindowOpen"));
     root.remove(QStringLiteral("gameTenths"));
     root.remove(QStringLiteral("nextPenaltyId"));
     for (const char *side : { "home", "guest" }) {
@@ -171,7 +179,8 @@ void TestJournal::olderJournalsWithoutMatchDataLoad()
         root.insert(QLatin1String(side), o);
     }
     const QByteArray text = QJsonDocument(root).toJson();
-    QVERIFY(!text.contains("Penalt") && !text.contains("name") && !text.contains("gameTenths"));
+    QVERIFY(!text.contains("Penalt") && !text.contains("name") && !text.contains("gameTenths")
+        && !text.contains("Window"));
     const std::optional<JournalEntry> entry = journalEntry(text);
     QVERIFY(entry);
     const BoardState defaults;
@@ -180,6 +189,7 @@ void TestJournal::olderJournalsWithoutMatchDataLoad()
     QCOMPARE(entry->board.homeTeam.name, QString::fromUtf8("DOMÁCÍ"));
     QCOMPARE(entry->board.gameTenths, qint64(0));
     QCOMPARE(entry->board.nextPenaltyId, 1);
+    QVERIFY(!entry->matchWindowOpen);
     // The rest is as written.
     QCOMPARE(entry->board.home, sampleEntry().board.home);
     QCOMPARE(entry->board.clockFull, sampleEntry().board.clockFull);

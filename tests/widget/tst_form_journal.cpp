@@ -2,12 +2,15 @@
 #include "board/journal_keeper.h"
 #include "support/clock_form.h"
 #include "support/journal_sample.h"
+#include "ui/board_window.h"
+#include "ui/match_window.h"
 #include "ui/recovery_window.h"
 #include "ui/widgets/spin_edit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +27,12 @@ class TestFormJournal : public QObject
 private Q_SLOTS:
     void cleanStartShowsNothingAndJournals();
     void interruptedMatchIsOffered();
+    void offerNamesTheMatch_data();
+    void offerNamesTheMatch();
+    void viewsShowTheOfferedMatch_data();
+    void viewsShowTheOfferedMatch();
+    void matchWindowComesBack_data();
+    void matchWindowComesBack();
     void restoreGoesThroughTheFields();
     void restoreStopsARunningClock();
     void restoreBringsBackKindAndDirection_data();
@@ -146,6 +155,186 @@ void TestFormJournal::interruptedMatchIsOffered()
     // START keeps the focus; the real window manager's side is the end-to-end test's.
     QCOMPARE(form.focusWidget(), static_cast<QWidget *>(form.StartStop));
     QVERIFY(QApplication::activeWindow() != recovery);
+}
+
+// What the operator reads before answering: the teams, the score, and the penalties still
+// running with the time each has left; names as they were typed, never as markup.
+void TestFormJournal::offerNamesTheMatch_data()
+{
+    QTest::addColumn<JournalEntry>("entry");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("named home, unnamed guest, three penalties")
+        << interrupted()
+        << QStringList { QString::fromUtf8("Domácí: Sokol Žďár \"B\"\nHosté: (bez jména)\n"
+                                           "Domácí 12 : 7 Hosté"),
+               QString::fromUtf8("Tresty na čas:\nDomácí č. 7: zbývá 00:20.0\n"
+                                 "Domácí bez čísla: zbývá 04:50.0\nHosté č. 99: zbývá 09:10.0\n") }
+        << QStringList { QString::fromUtf8("žádné") };
+    JournalEntry markup = interrupted();
+    markup.board.homeTeam.name = QStringLiteral("<b>HC</b> &amp; <i>Kometa</i>");
+    markup.board.guestTeam.name = QStringLiteral("Slavia");
+    QTest::newRow("markup in a name")
+        << markup
+        << QStringList { QString::fromUtf8(
+               "Domácí: <b>HC</b> &amp; <i>Kometa</i>\nHosté: Slavia\n") }
+        << QStringList {};
+    // One ran out as the program went down: it no longer runs.
+    JournalEntry ranOut = interrupted();
+    ranOut.board.gameTenths = 36200;
+    QTest::newRow("a penalty that ran out")
+        << ranOut
+        << QStringList { QString::fromUtf8("Tresty na čas:\nDomácí bez čísla: zbývá 04:30.0\n") }
+        << QStringList { QString::fromUtf8("č. 7:") };
+    QTest::newRow("no penalties, default names")
+        << countingDownBreak()
+        << QStringList { QString::fromUtf8("Domácí: DOMÁCÍ\nHosté: HOSTÉ\nDomácí 2 : 3 Hosté"),
+               QString::fromUtf8("Tresty na čas: žádné\n") }
+        << QStringList { QString::fromUtf8("zbývá") };
+}
+
+void TestFormJournal::offerNamesTheMatch()
+{
+    QFETCH(JournalEntry, entry);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, absent);
+    Journaled j;
+    j.writeJournal(entry);
+    THlavniForm &form = j.fixture.create();
+    RecoveryWindow *recovery = form.recoveryWindow();
+    QVERIFY(recovery);
+    const QString summary = recovery->summary();
+    for (const QString &part : shown)
+        QVERIFY2(summary.contains(part), qPrintable(summary));
+    for (const QString &part : absent)
+        QVERIFY2(!summary.contains(part), qPrintable(summary));
+    const QList<QLabel *> labels = recovery->findChildren<QLabel *>();
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels[0]->textFormat(), Qt::PlainText);
+}
+
+// While the offer waits the views (the feed's state, the hall's board) show the crashed
+// match, marked, until the answer or until the operator plays; at the answer they switch
+// once, to exactly what the answer leaves.
+void TestFormJournal::viewsShowTheOfferedMatch_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // what the operator does while the offer waits
+    QTest::addColumn<bool>("restore");
+    QTest::addColumn<bool>("offeredUntilAnswer");
+    QTest::addColumn<int>("homeAfter");
+    QTest::newRow("nothing, Obnovit") << QString() << true << true << 12;
+    QTest::newRow("nothing, Zahodit") << QString() << false << true << 0;
+    QTest::newRow("digit size, Obnovit") << "size" << true << true << 12;
+    QTest::newRow("goal, Obnovit") << "goal" << true << false << 12;
+    QTest::newRow("goal, Zahodit") << "goal" << false << false << 1;
+    QTest::newRow("clock started, Zahodit") << "clock" << false << false << 0;
+}
+
+void TestFormJournal::viewsShowTheOfferedMatch()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, restore);
+    QFETCH(bool, offeredUntilAnswer);
+    QFETCH(int, homeAfter);
+    Journaled j;
+    j.writeJournal(interrupted());
+    THlavniForm &form = j.fixture.create();
+    BoardWindow hall(form.board());
+    form.show();
+    QTRY_VERIFY(form.recoveryWindow()->isVisible());
+    if (meanwhile == QStringLiteral("size"))
+        form.SpinEditVelikost->setValue(55);
+    else if (meanwhile == QStringLiteral("goal"))
+        form.runAction(BoardAction::HomeScoreUp);
+    else if (meanwhile == QStringLiteral("clock"))
+        form.StartStopClick();
+    QCoreApplication::processEvents();
+
+    const BoardState shown = form.board()->state();
+    const BoardState &played = form.playedBoard()->state();
+    QCOMPARE(hall.state().revision, shown.revision);
+    QCOMPARE(shown.recoveryOffered, offeredUntilAnswer);
+    QCOMPARE(hall.state().recoveryOffered, offeredUntilAnswer);
+    if (offeredUntilAnswer) {
+        // The crashed match as Obnovit would bring it back, in the look set now.
+        QCOMPARE(hall.shownText(BoardPart::HomeName), interrupted().board.homeTeam.name);
+        QCOMPARE(hall.shownText(BoardPart::HomeScore), QStringLiteral("12"));
+        QCOMPARE(shown.guestTeam.timedPenalties, interrupted().board.guestTeam.timedPenalties);
+        QCOMPARE(shown.gameTenths, interrupted().board.gameTenths);
+        QCOMPARE(shown.clockFull, QStringLiteral("00:42.7"));
+        QCOMPARE(shown.kind, TimeKind::Timeout);
+        QCOMPARE(shown.period, 3);
+        QVERIFY(!shown.running);
+        QCOMPARE(shown.digitSize, played.digitSize);
+        QCOMPARE(played.home.score, 0);
+    } else {
+        // What the window plays, as the window shows it.
+        QVERIFY(shown.sameContent(played));
+    }
+
+    QSignalSpy switched(form.board(), &BoardPublisher::changed);
+    QPushButton *button
+        = restore ? form.recoveryWindow()->restoreButton() : form.recoveryWindow()->discardButton();
+    QTest::mouseClick(button, Qt::LeftButton);
+    const BoardState after = form.board()->state();
+    QVERIFY(!after.recoveryOffered);
+    QVERIFY(!hall.state().recoveryOffered);
+    QVERIFY(after.sameContent(form.playedBoard()->state()));
+    QCOMPARE(after.home.score, homeAfter);
+    QCOMPARE(hall.state().revision, after.revision);
+    // No step of the restore reaches the views: one switch, or none when they already
+    // showed the match played on.
+    QCOMPARE(switched.count(), offeredUntilAnswer || restore ? 1 : 0);
+    if (offeredUntilAnswer && restore) {
+        BoardState offered = shown;
+        offered.recoveryOffered = false;
+        QVERIFY(after.sameContent(offered));
+    }
+}
+
+// The match window was open when the program went down: Obnovit opens it again.
+void TestFormJournal::matchWindowComesBack_data()
+{
+    QTest::addColumn<QStringList>("steps"); // on the window before the crash
+    QTest::addColumn<bool>("restore");
+    QTest::addColumn<bool>("openAfter");
+    QTest::newRow("open, Obnovit") << QStringList { "open" } << true << true;
+    QTest::newRow("never opened, Obnovit") << QStringList {} << true << false;
+    QTest::newRow("opened and closed, Obnovit") << QStringList { "open", "close" } << true << false;
+    QTest::newRow("open, Zahodit") << QStringList { "open" } << false << false;
+}
+
+void TestFormJournal::matchWindowComesBack()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, restore);
+    QFETCH(bool, openAfter);
+    Journaled j;
+    THlavniForm &form = j.fixture.create();
+    form.show();
+    form.runAction(BoardAction::HomeScoreUp);
+    for (const QString &step : steps) {
+        if (step == QStringLiteral("open"))
+            form.showMatchWindow();
+        else
+            form.matchWindow()->close();
+    }
+    // Opening and closing the window is written as a goal is.
+    QTRY_VERIFY(j.onDisk() && j.onDisk()->board.home.score == 1
+        && j.onDisk()->matchWindowOpen == form.matchWindow()->isVisible());
+    j.crash();
+
+    THlavniForm &next = j.fixture.create();
+    next.show();
+    QTRY_VERIFY(next.recoveryWindow()->isVisible());
+    // Nothing of the crashed match comes back before the answer.
+    QVERIFY(!next.matchWindow()->isVisible());
+    QPushButton *button
+        = restore ? next.recoveryWindow()->restoreButton() : next.recoveryWindow()->discardButton();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(next.matchWindow()->isVisible(), openAfter);
+    QCOMPARE(next.board()->state().home.score, restore ? 1 : 0);
+    QVERIFY(next.matchWindow()->isActiveWindow() == false);
 }
 
 void TestFormJournal::restoreGoesThroughTheFields()
