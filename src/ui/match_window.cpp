@@ -225,38 +225,51 @@ void MatchWindow::applyName(QLineEdit *field)
     say(refused.isEmpty() ? QString() : QStringLiteral("Jméno nelze použít: ") + refused);
 }
 
+QString penaltyProblemText(PenaltyProblem problem)
+{
+    switch (problem) {
+    case PenaltyProblem::None:
+        break;
+    case PenaltyProblem::Player:
+        return QStringLiteral("Číslo hráče musí být %1 až %2, nebo žádné.")
+            .arg(kFirstPlayer)
+            .arg(kLastPlayer);
+    case PenaltyProblem::Length:
+        return QStringLiteral("Délka trestu se píše MM:SS (třeba 02:00), od 00:01 do 99:59.");
+    case PenaltyProblem::TeamFull:
+        return QStringLiteral("Tým už má %1 trestů na čas; nejdřív některý ukončete.")
+            .arg(kMostTimedPenalties);
+    }
+    return {};
+}
+
 void MatchWindow::addPenalty()
 {
-    // Nothing typed is lost: a refused entry stays in the fields, with the reason beside.
+    // A typed number that is no player's (0, letters) counts as out of range; an empty
+    // field means no number, as an unreadable length counts as none.
     const QString playerText = EditHrac->text().trimmed();
     bool numeric = false;
-    const int player = playerText.isEmpty() ? 0 : playerText.toInt(&numeric);
-    if (!playerText.isEmpty() && (!numeric || player < kFirstPlayer || player > kLastPlayer)) {
-        say(QStringLiteral("Číslo hráče musí být %1 až %2, nebo žádné.")
-                .arg(kFirstPlayer)
-                .arg(kLastPlayer));
-        EditHrac->setFocus();
-        return;
-    }
-    const std::optional<qint64> length = penaltyLengthFromText(EditDelka->text().trimmed());
-    if (!length) {
-        say(QStringLiteral("Délka trestu se píše MM:SS (třeba 02:00), od 00:01 do 99:59."));
-        EditDelka->setFocus();
-        return;
-    }
+    const int typed = playerText.toInt(&numeric);
+    const int player = playerText.isEmpty() ? 0 : (numeric && typed != 0 ? typed : -1);
+    const qint64 length = penaltyLengthFromText(EditDelka->text().trimmed()).value_or(0);
     const Team team = RadioHoste->isChecked() ? Team::Guest : Team::Home;
     const BoardState &state = m_board->state();
     const MatchTeam &side = team == Team::Home ? state.homeTeam : state.guestTeam;
-    if (side.timedPenalties.size() >= kMostTimedPenalties) {
-        say(QStringLiteral("Tým už má %1 trestů na čas; nejdřív některý ukončete.")
-                .arg(kMostTimedPenalties));
+
+    // Nothing typed is lost: a refused entry stays in the fields, with the reason beside
+    // and the focus where it is to be mended.
+    const PenaltyProblem problem = penaltyProblem(player, length, side.timedPenalties.size());
+    if (problem != PenaltyProblem::None) {
+        say(penaltyProblemText(problem));
+        QWidget *const chosen = RadioHoste->isChecked() ? RadioHoste : RadioDomaci;
+        (problem == PenaltyProblem::Player          ? EditHrac
+                : problem == PenaltyProblem::Length ? EditDelka
+                                                    : chosen)
+            ->setFocus();
         return;
     }
-    const QString refused = m_target->runMatchAction(PenaltyAction { team, player, *length });
-    if (!refused.isEmpty()) {
-        say(QStringLiteral("Trest nelze přidat: ") + refused);
-        return;
-    }
+    // Checked against the very state the action changes, so it is not refused.
+    m_target->runMatchAction(PenaltyAction { team, player, length });
     say(QString());
     EditHrac->clear();
 }

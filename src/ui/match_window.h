@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/timed_penalties.h"
+
 #include <QKeyCombination>
 #include <QList>
 #include <QMap>
@@ -17,6 +19,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
+
+// The operator's words for why a penalty is refused; empty for none.
+QString penaltyProblemText(PenaltyProblem problem);
 
 // The match's names, timed penalties and horn, beside the main window. Every change goes
 // through the window's match actions, the path the API takes, and what it lists is read

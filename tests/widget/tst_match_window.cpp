@@ -143,26 +143,33 @@ void TestMatchWindow::refusedEntryKeepsItsFields_data()
     QTest::addColumn<QString>("player");
     QTest::addColumn<QString>("length");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("running"); // the home team's penalties before the entry
+    QTest::addColumn<QString>("atFault"); // the control that gets the focus: player, length, team
 
     const QString number = QStringLiteral("Číslo hráče musí být 1 až 99, nebo žádné.");
     const QString length
         = QStringLiteral("Délka trestu se píše MM:SS (třeba 02:00), od 00:01 do 99:59.");
+    const QString full = QStringLiteral("Tým už má 20 trestů na čas; nejdřív některý ukončete.");
     QTest::newRow("player 0") << "0"
-                              << "02:00" << number;
+                              << "02:00" << number << 0 << "player";
     QTest::newRow("player not a number") << "x7"
-                                         << "02:00" << number;
+                                         << "02:00" << number << 0 << "player";
     QTest::newRow("player negative") << "-1"
-                                     << "02:00" << number;
+                                     << "02:00" << number << 0 << "player";
     QTest::newRow("seconds 60") << "7"
-                                << "2:60" << length;
+                                << "2:60" << length << 0 << "length";
     QTest::newRow("zero length") << "7"
-                                 << "00:00" << length;
+                                 << "00:00" << length << 0 << "length";
     QTest::newRow("over 99:59") << ""
-                                << "100:00" << length;
+                                << "100:00" << length << 0 << "length";
     QTest::newRow("empty length") << ""
-                                  << "" << length;
+                                  << "" << length << 0 << "length";
     QTest::newRow("words") << ""
-                           << "dvě" << length;
+                           << "dvě" << length << 0 << "length";
+    QTest::newRow("team full") << "7"
+                               << "02:00" << full << 20 << "team";
+    QTest::newRow("player before a full team") << "0"
+                                               << "02:00" << number << 20 << "player";
 }
 
 void TestMatchWindow::refusedEntryKeepsItsFields()
@@ -170,9 +177,13 @@ void TestMatchWindow::refusedEntryKeepsItsFields()
     QFETCH(QString, player);
     QFETCH(QString, length);
     QFETCH(QString, message);
+    QFETCH(int, running);
+    QFETCH(QString, atFault);
 
     FormFixture fixture;
     THlavniForm &form = createClockForm(fixture);
+    for (int i = 0; i < running; ++i)
+        QVERIFY(form.runMatchAction(PenaltyAction { Team::Home, 0, 1200 }).isEmpty());
     QVERIFY(showActive(form));
     MatchWindow &window = *form.matchWindow();
     const quint64 revision = form.board()->state().revision;
@@ -186,15 +197,19 @@ void TestMatchWindow::refusedEntryKeepsItsFields()
     QCOMPARE(window.EditHrac->text(), player);
     QCOMPARE(window.EditDelka->text(), length);
     // The field at fault has the focus, to be mended at once.
-    QCOMPARE(QApplication::focusWidget(),
-        message.startsWith(QStringLiteral("Číslo")) ? window.EditHrac : window.EditDelka);
+    const QMap<QString, QWidget *> controls { { QStringLiteral("player"), window.EditHrac },
+        { QStringLiteral("length"), window.EditDelka },
+        { QStringLiteral("team"), window.RadioDomaci } };
+    QCOMPARE(QApplication::focusWidget(), controls.value(atFault));
 
     // Mended, it goes in and the reason goes away.
+    if (running == kMostTimedPenalties)
+        QVERIFY(form.runMatchAction(PenaltyEndAction { 1 }).isEmpty());
     window.EditHrac->setText(QStringLiteral("8"));
     window.EditDelka->setText(QStringLiteral("05:00"));
     QTest::keyClick(window.EditDelka, Qt::Key_Return);
     QVERIFY(window.LabelZprava->text().isEmpty());
-    QCOMPARE(form.board()->state().homeTeam.timedPenalties.size(), 1);
+    QCOMPARE(form.board()->state().homeTeam.timedPenalties.size(), qMax(running, 1));
 }
 
 void TestMatchWindow::endsPenaltiesByKeyboard()
