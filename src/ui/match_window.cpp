@@ -9,6 +9,7 @@
 #include "ui/match_log_view.h"
 #include "ui/screen_fit.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr qint64 kMinuteTenths = 600;
+const QString kUsualLength = QStringLiteral("02:00");
 
 QString teamLabel(const QString &name, const QString &fallback)
 {
@@ -70,13 +72,17 @@ MatchWindow::MatchWindow(BoardPublisher *board, ActionTarget *target, QWidget *p
     auto *teams = new QHBoxLayout;
     teams->addWidget(RadioDomaci);
     teams->addWidget(RadioHoste);
+    CheckZamknoutTym = new QCheckBox(QStringLiteral("Z&amknout tým"));
+    CheckZamknoutTym->setToolTip(QStringLiteral(
+        "Tým zůstane vybraný i pro další tresty; jinak se po přidání trestu vrátí na Domácí"));
+    teams->addWidget(CheckZamknoutTym);
     teams->addStretch();
     entryForm->addRow(QStringLiteral("Tým:"), teams);
     EditHrac = new QLineEdit;
     EditHrac->setMaxLength(2);
     EditHrac->setToolTip(QStringLiteral("Číslo hráče 1 až 99, nebo nic"));
     entryForm->addRow(QStringLiteral("Čí&slo hráče:"), EditHrac);
-    EditDelka = new QLineEdit(QStringLiteral("02:00"));
+    EditDelka = new QLineEdit(kUsualLength);
     EditDelka->setMaxLength(7);
     EditDelka->setToolTip(QStringLiteral("Délka trestu MM:SS - max. 99:59"));
     auto *lengths = new QHBoxLayout;
@@ -271,7 +277,13 @@ void MatchWindow::addPenalty()
     // Checked against the very state the action changes, so it is not refused.
     m_target->runMatchAction(PenaltyAction { team, player, length });
     say(QString());
+    // Each entry starts afresh, so that the next number and Enter never repeats a long
+    // penalty or gives it to the other team: no number, the usual length, and the home
+    // team unless the operator locked the one chosen.
     EditHrac->clear();
+    EditDelka->setText(kUsualLength);
+    if (!CheckZamknoutTym->isChecked())
+        RadioDomaci->setChecked(true);
 }
 
 void MatchWindow::follow(const BoardState &state)

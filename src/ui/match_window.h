@@ -13,6 +13,7 @@ struct BoardState;
 class IniFile;
 class MatchLog;
 class MatchLogView;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -56,6 +57,8 @@ public:
     QLineEdit *EditJmenoHoste = nullptr;
     QRadioButton *RadioDomaci = nullptr;
     QRadioButton *RadioHoste = nullptr;
+    // Keeps the chosen team for the entries that follow; unticked, each entry starts at home.
+    QCheckBox *CheckZamknoutTym = nullptr;
     QLineEdit *EditHrac = nullptr;
     QLineEdit *EditDelka = nullptr;
     QPushButton *ButtonDelka2 = nullptr;
