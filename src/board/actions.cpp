@@ -78,6 +78,21 @@ MatchTeam &teamOf(BoardState &state, Team team)
 
 } // namespace
 
+QString penaltyProblemReason(PenaltyProblem problem)
+{
+    switch (problem) {
+    case PenaltyProblem::None:
+        break;
+    case PenaltyProblem::Player:
+        return QStringLiteral("player must be a number from 1 to 99, or null");
+    case PenaltyProblem::Length:
+        return QStringLiteral("length must be MM:SS or MM:SS.T, more than zero, at most 99:59");
+    case PenaltyProblem::TeamFull:
+        return QStringLiteral("too many penalties");
+    }
+    return {};
+}
+
 QString applyMatchAction(BoardState &state, const MatchAction &action)
 {
     if (const auto *naming = std::get_if<TeamNameAction>(&action)) {
@@ -87,14 +102,11 @@ QString applyMatchAction(BoardState &state, const MatchAction &action)
         return problem;
     }
     if (const auto *penalty = std::get_if<PenaltyAction>(&action)) {
-        if (penalty->player != 0
-            && (penalty->player < kFirstPlayer || penalty->player > kLastPlayer))
-            return QStringLiteral("player must be 1 to 99");
-        if (penalty->length < 1 || penalty->length > kLongestPenalty)
-            return QStringLiteral("length must be 00:00.1 to 99:59");
         QList<TimedPenalty> &list = teamOf(state, penalty->team).timedPenalties;
-        if (list.size() >= kMostTimedPenalties)
-            return QStringLiteral("too many penalties");
+        const PenaltyProblem problem
+            = penaltyProblem(penalty->player, penalty->length, list.size());
+        if (problem != PenaltyProblem::None)
+            return penaltyProblemReason(problem);
         list.append({ state.nextPenaltyId++, penalty->player, penalty->length, state.gameTenths });
         return {};
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/timed_penalties.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -70,6 +72,10 @@ using MatchAction = std::variant<TeamNameAction, PenaltyAction, PenaltyEndAction
 
 // The names on the wire: "team-name", "penalty", "penalty-end", "horn".
 bool isMatchActionName(QStringView name);
+
+// The API's words for why a penalty is refused, as its documentation gives them; empty for
+// none. The operator's views have their own, in Czech.
+QString penaltyProblemReason(PenaltyProblem problem);
 
 // Makes the change in `state`: the name set, the penalty added (with the next id, beginning
 // at the state's game tenths), the penalty removed; the horn changes nothing. Gives why it

@@ -9,6 +9,17 @@ qint64 remainingTenths(const TimedPenalty &penalty, qint64 gameTenths)
     return std::clamp<qint64>(penalty.startedAt + penalty.length - gameTenths, 0, penalty.length);
 }
 
+PenaltyProblem penaltyProblem(int player, qint64 length, qsizetype running)
+{
+    if (player != 0 && (player < kFirstPlayer || player > kLastPlayer))
+        return PenaltyProblem::Player;
+    if (length < 1 || length > kLongestPenalty)
+        return PenaltyProblem::Length;
+    if (running >= kMostTimedPenalties)
+        return PenaltyProblem::TeamFull;
+    return PenaltyProblem::None;
+}
+
 std::optional<qint64> penaltyLengthFromText(QStringView text)
 {
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
@@ -32,7 +43,7 @@ std::optional<qint64> penaltyLengthFromText(QStringView text)
     if (minutes < 0 || seconds < 0 || seconds > 59 || tenths < 0)
         return std::nullopt;
     const qint64 length = minutes * 600 + seconds * 10 + tenths;
-    if (length < 1 || length > kLongestPenalty)
+    if (penaltyProblem(0, length, 0) == PenaltyProblem::Length)
         return std::nullopt;
     return length;
 }

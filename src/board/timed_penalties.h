@@ -37,6 +37,14 @@ inline bool hasRunOut(const TimedPenalty &penalty, qint64 gameTenths)
     return remainingTenths(penalty, gameTenths) == 0;
 }
 
+// Why a new penalty cannot be given. Each view says it in its own words: the operator's
+// in Czech, the API's in the English its documentation gives.
+enum class PenaltyProblem { None, Player, Length, TeamFull };
+// The one rule for a new penalty, wherever it comes from: a player 1 to 99 (0: none), a
+// length of one tenth to kLongestPenalty, a team with fewer than kMostTimedPenalties
+// running. The first problem in that order.
+PenaltyProblem penaltyProblem(int player, qint64 length, qsizetype running);
+
 // A length as the operator or a remote types it: "2:00", "02:00" or "02:00.5" (minutes one
 // or two digits, seconds 00 to 59, one digit of tenths). None for any other text, for zero
 // and for more than 99:59.

@@ -45,17 +45,22 @@ std::variant<MatchAction, QString> matchAction(const QString &name, const QJsonO
     if (name == QLatin1String("penalty")) {
         const QJsonValue playerValue = object.value(QLatin1String("player"));
         const QJsonValue lengthValue = object.value(QLatin1String("length"));
-        std::optional<int> player = 0;
-        if (!playerValue.isUndefined() && !playerValue.isNull())
-            player = wholeNumber(playerValue, kFirstPlayer, kLastPlayer);
-        const std::optional<qint64> length = penaltyLengthFromText(lengthValue.toString());
+        // A player that is not a whole number, or a length that is not a length's text,
+        // is refused as one out of range. No player is null or no key; 0 is refused.
+        int player = 0;
+        if (!playerValue.isUndefined() && !playerValue.isNull()) {
+            const std::optional<int> given = wholeNumber(
+                playerValue, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+            player = given && *given != 0 ? *given : -1;
+        }
+        const qint64 length = penaltyLengthFromText(lengthValue.toString()).value_or(0);
         if (!team)
             return QStringLiteral("team must be \"home\" or \"guest\"");
-        if (!player)
-            return QStringLiteral("player must be a number from 1 to 99, or null");
-        if (!lengthValue.isString() || !length)
-            return QStringLiteral("length must be MM:SS or MM:SS.T, more than zero, at most 99:59");
-        return PenaltyAction { *team, *player, *length };
+        // The team's list is counted when the action is applied.
+        const PenaltyProblem problem = penaltyProblem(player, length, 0);
+        if (problem != PenaltyProblem::None)
+            return penaltyProblemReason(problem);
+        return PenaltyAction { *team, player, length };
     }
     if (name == QLatin1String("penalty-end")) {
         const std::optional<int> id

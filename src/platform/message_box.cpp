@@ -183,6 +183,14 @@ int QtMessageBoxService::show(
             box.activateWindow();
         });
     }
+    m_open.append(&box);
     box.exec();
+    m_open.removeOne(&box);
     return messageBoxResult(box, box.clickedButton());
+}
+
+void QtMessageBoxService::closeLatest()
+{
+    if (!m_open.isEmpty() && m_open.last())
+        m_open.last()->close();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 class QAbstractButton;
@@ -34,6 +36,9 @@ public:
     virtual ~MessageBoxService() = default;
     virtual int show(QWidget *owner, const QString &text, const QString &caption, unsigned flags)
         = 0;
+    // Closes the box opened last that is still open, as its window's close button would:
+    // its show() returns the escape answer. Nothing when none is open.
+    virtual void closeLatest() = 0;
 };
 
 // Gives `box` the text, the caption, and the buttons, icon, default button and window
@@ -80,4 +85,9 @@ class QtMessageBoxService final : public MessageBoxService
 {
 public:
     int show(QWidget *owner, const QString &text, const QString &caption, unsigned flags) override;
+    void closeLatest() override;
+
+private:
+    // Innermost last: a box opened from another's loop closes before it.
+    QList<QPointer<ProgramMessageBox>> m_open;
 };

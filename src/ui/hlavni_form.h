@@ -319,6 +319,11 @@ private:
     QTimer *m_penaltyLeave = nullptr;
     QString m_applicationTitle;
     bool m_sessionEnding = false;
+    // From the end of a period until the kinds have moved on: the notice is shown, then
+    // the transition runs. A start asked for meanwhile waits for the next kind.
+    enum class EndOfPeriod { None, NoticeShown, MovingOn };
+    EndOfPeriod m_endOfPeriod = EndOfPeriod::None;
+    bool m_startAfterEnd = false;
 };
 
 // The one window of the program, set before its creation step runs.

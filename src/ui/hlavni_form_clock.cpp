@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 const QString kStart = QStringLiteral("START");
 const QString kStop = QStringLiteral("STOP");
@@ -21,6 +23,15 @@ const QString kTitleSeparator = QStringLiteral(" - ");
 
 void THlavniForm::PStart()
 {
+    // The kinds move on only when the end notice closes: a start before that would run the
+    // ended kind again from its stop text, which ends at once. The notice is closed as its
+    // OK would close it, and the kind that follows starts once it is shown.
+    if (m_endOfPeriod != EndOfPeriod::None) {
+        m_startAfterEnd = true;
+        if (m_endOfPeriod == EndOfPeriod::NoticeShown)
+            m_services.messages->closeLatest();
+        return;
+    }
     timeBase.CasStartu = timeBase.CasovacAkt();
     timeBase.ZakladDesetin = CasTextNaDesetiny(MaskEditStartCas->fieldText());
     timeBase.lastShownTenths = -1;
@@ -112,7 +123,12 @@ void THlavniForm::Timer1Timer()
     // notice follows all the same.
     raise();
     activateWindow();
+    m_endOfPeriod = EndOfPeriod::NoticeShown;
     m_services.messages->show(
         this, QStringLiteral("KONEC") + suffix, NazevAplikace, MessageBoxFlags::SystemModal);
+    m_endOfPeriod = EndOfPeriod::MovingOn;
     PrechodPoKonci(ended);
+    m_endOfPeriod = EndOfPeriod::None;
+    if (std::exchange(m_startAfterEnd, false))
+        PStart();
 }

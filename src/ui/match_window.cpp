@@ -9,6 +9,7 @@
 #include "ui/match_log_view.h"
 #include "ui/screen_fit.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr qint64 kMinuteTenths = 600;
+const QString kUsualLength = QStringLiteral("02:00");
 
 QString teamLabel(const QString &name, const QString &fallback)
 {
@@ -70,13 +72,17 @@ MatchWindow::MatchWindow(BoardPublisher *board, ActionTarget *target, QWidget *p
     auto *teams = new QHBoxLayout;
     teams->addWidget(RadioDomaci);
     teams->addWidget(RadioHoste);
+    CheckZamknoutTym = new QCheckBox(QStringLiteral("Z&amknout tým"));
+    CheckZamknoutTym->setToolTip(QStringLiteral(
+        "Tým zůstane vybraný i pro další tresty; jinak se po přidání trestu vrátí na Domácí"));
+    teams->addWidget(CheckZamknoutTym);
     teams->addStretch();
     entryForm->addRow(QStringLiteral("Tým:"), teams);
     EditHrac = new QLineEdit;
     EditHrac->setMaxLength(2);
     EditHrac->setToolTip(QStringLiteral("Číslo hráče 1 až 99, nebo nic"));
     entryForm->addRow(QStringLiteral("Čí&slo hráče:"), EditHrac);
-    EditDelka = new QLineEdit(QStringLiteral("02:00"));
+    EditDelka = new QLineEdit(kUsualLength);
     EditDelka->setMaxLength(7);
     EditDelka->setToolTip(QStringLiteral("Délka trestu MM:SS - max. 99:59"));
     auto *lengths = new QHBoxLayout;
@@ -224,40 +230,59 @@ void MatchWindow::applyName(QLineEdit *field)
     say(refused.isEmpty() ? QString() : QStringLiteral("Jméno nelze použít: ") + refused);
 }
 
+QString penaltyProblemText(PenaltyProblem problem)
+{
+    switch (problem) {
+    case PenaltyProblem::None:
+        break;
+    case PenaltyProblem::Player:
+        return QStringLiteral("Číslo hráče musí být %1 až %2, nebo žádné.")
+            .arg(kFirstPlayer)
+            .arg(kLastPlayer);
+    case PenaltyProblem::Length:
+        return QStringLiteral("Délka trestu se píše MM:SS (třeba 02:00), od 00:01 do 99:59.");
+    case PenaltyProblem::TeamFull:
+        return QStringLiteral("Tým už má %1 trestů na čas; nejdřív některý ukončete.")
+            .arg(kMostTimedPenalties);
+    }
+    return {};
+}
+
 void MatchWindow::addPenalty()
 {
-    // Nothing typed is lost: a refused entry stays in the fields, with the reason beside.
+    // A typed number that is no player's (0, letters) counts as out of range; an empty
+    // field means no number, as an unreadable length counts as none.
     const QString playerText = EditHrac->text().trimmed();
     bool numeric = false;
-    const int player = playerText.isEmpty() ? 0 : playerText.toInt(&numeric);
-    if (!playerText.isEmpty() && (!numeric || player < kFirstPlayer || player > kLastPlayer)) {
-        say(QStringLiteral("Číslo hráče musí být %1 až %2, nebo žádné.")
-                .arg(kFirstPlayer)
-                .arg(kLastPlayer));
-        EditHrac->setFocus();
-        return;
-    }
-    const std::optional<qint64> length = penaltyLengthFromText(EditDelka->text().trimmed());
-    if (!length) {
-        say(QStringLiteral("Délka trestu se píše MM:SS (třeba 02:00), od 00:01 do 99:59."));
-        EditDelka->setFocus();
-        return;
-    }
+    const int typed = playerText.toInt(&numeric);
+    const int player = playerText.isEmpty() ? 0 : (numeric && typed != 0 ? typed : -1);
+    const qint64 length = penaltyLengthFromText(EditDelka->text().trimmed()).value_or(0);
     const Team team = RadioHoste->isChecked() ? Team::Guest : Team::Home;
     const BoardState &state = m_board->state();
     const MatchTeam &side = team == Team::Home ? state.homeTeam : state.guestTeam;
-    if (side.timedPenalties.size() >= kMostTimedPenalties) {
-        say(QStringLiteral("Tým už má %1 trestů na čas; nejdřív některý ukončete.")
-                .arg(kMostTimedPenalties));
+
+    // Nothing typed is lost: a refused entry stays in the fields, with the reason beside
+    // and the focus where it is to be mended.
+    const PenaltyProblem problem = penaltyProblem(player, length, side.timedPenalties.size());
+    if (problem != PenaltyProblem::None) {
+        say(penaltyProblemText(problem));
+        QWidget *const chosen = RadioHoste->isChecked() ? RadioHoste : RadioDomaci;
+        (problem == PenaltyProblem::Player          ? EditHrac
+                : problem == PenaltyProblem::Length ? EditDelka
+                                                    : chosen)
+            ->setFocus();
         return;
     }
-    const QString refused = m_target->runMatchAction(PenaltyAction { team, player, *length });
-    if (!refused.isEmpty()) {
-        say(QStringLiteral("Trest nelze přidat: ") + refused);
-        return;
-    }
+    // Checked against the very state the action changes, so it is not refused.
+    m_target->runMatchAction(PenaltyAction { team, player, length });
     say(QString());
+    // Each entry starts afresh, so that the next number and Enter never repeats a long
+    // penalty or gives it to the other team: no number, the usual length, and the home
+    // team unless the operator locked the one chosen.
     EditHrac->clear();
+    EditDelka->setText(kUsualLength);
+    if (!CheckZamknoutTym->isChecked())
+        RadioDomaci->setChecked(true);
 }
 
 void MatchWindow::follow(const BoardState &state)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/timed_penalties.h"
 #include "ui/hotkey_table.h"
 
 #include <QKeyCombination>
@@ -13,12 +14,16 @@ struct BoardState;
 class IniFile;
 class MatchLog;
 class MatchLogView;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
+
+// The operator's words for why a penalty is refused; empty for none.
+QString penaltyProblemText(PenaltyProblem problem);
 
 // The match's names, timed penalties and horn, beside the main window. Every change goes
 // through the window's match actions, the path the API takes, and what it lists is read
@@ -53,6 +58,8 @@ public:
     QLineEdit *EditJmenoHoste = nullptr;
     QRadioButton *RadioDomaci = nullptr;
     QRadioButton *RadioHoste = nullptr;
+    // Keeps the chosen team for the entries that follow; unticked, each entry starts at home.
+    QCheckBox *CheckZamknoutTym = nullptr;
     QLineEdit *EditHrac = nullptr;
     QLineEdit *EditDelka = nullptr;
     QPushButton *ButtonDelka2 = nullptr;

@@ -77,5 +77,39 @@ def test_game_counting_down_ends_with_the_notice():
         harness.wait_until(lambda: stopped_tenths(app.icon_name()), 10, "the clock to stop")
 
 
+def test_start_while_the_timeout_notice_is_open():
+    """Ctrl+Space from another program while KONEC TIMEOUTU is open closes the notice and
+    runs the game on from where it was left, instead of the ended timeout."""
+    ini = "[Velorina]\r\nTimeoutCas=00:02.0\r\nTimeoutPozpatkuAN=0\r\n"
+    with harness.App(ini=ini) as app, harness.OtherClient() as other:
+        harness.wait_until(lambda: app.icon_name() == "00:00.0 - Velorina", 10, "the stopped clock")
+        other.focus()  # in case the window manager handed the focus on late
+        harness.key("ctrl+space")
+        harness.wait_until(lambda: (running_tenths(app.icon_name()) or 0) >= 30, 20,
+                           "the game to run three seconds")
+        harness.key("ctrl+space")
+        left = harness.wait_until(lambda: stopped_tenths(app.icon_name()), 10, "the game to stop")
+
+        harness.key("ctrl+t")
+        harness.wait_until(lambda: app.icon_name() == "00:00.0 - Velorina", 10, "the timeout")
+        harness.key("ctrl+space")
+        harness.wait_window_named(NOTICE, 30)
+        # The notice takes the focus; the operator's other program takes it back.
+        other.focus()
+
+        harness.key("ctrl+space")
+        harness.wait_until(lambda: not harness.windows_named(NOTICE), 15, "the notice to close")
+        # The game runs on from its own value: never below the second it was left at.
+        first = harness.wait_until(lambda: running_tenths(app.icon_name()), 15, "the game to run")
+        assert first >= left // 10 * 10, (left, first)
+        harness.wait_until(lambda: (running_tenths(app.icon_name()) or 0) >= left // 10 * 10 + 20, 20,
+                           "the game to run on")
+        assert not harness.windows_named(NOTICE), "a second notice"
+        harness.key("ctrl+space")
+        again = harness.wait_until(lambda: stopped_tenths(app.icon_name()), 10, "the game to stop")
+        assert again > left + 10, (left, again)
+
+
 if __name__ == "__main__":
-    harness.main([test_space_runs_and_stops_the_clock, test_game_counting_down_ends_with_the_notice])
+    harness.main([test_space_runs_and_stops_the_clock, test_game_counting_down_ends_with_the_notice,
+                  test_start_while_the_timeout_notice_is_open])

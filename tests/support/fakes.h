@@ -33,13 +33,22 @@ public:
     QQueue<int> answers; // next answers; when empty, `defaultAnswer`
     int defaultAnswer = MessageBoxResult::No;
     std::function<void()> whileOpen; // runs "inside" the box, as its modal loop would
+    int depth = 0; // boxes open now
+    QList<int> closedByProgram; // the depth of each box the program closed itself
 
     int show(QWidget *, const QString &text, const QString &caption, unsigned flags) override
     {
         shown.append({ text, caption, flags });
+        ++depth;
         if (whileOpen)
             whileOpen();
+        --depth;
         return answers.isEmpty() ? defaultAnswer : answers.dequeue();
+    }
+    void closeLatest() override
+    {
+        if (depth > 0)
+            closedByProgram.append(depth);
     }
 };
 

@@ -130,14 +130,14 @@ void TestMatchActions::refusedActionsChangeNothing_data()
         << MatchAction(TeamNameAction { Team::Home, QStringLiteral("a\rb") })
         << "control character in name";
     QTest::newRow("player 100") << MatchAction(PenaltyAction { Team::Home, 100, 1200 })
-                                << "player must be 1 to 99";
+                                << "player must be a number from 1 to 99, or null";
     QTest::newRow("player -1") << MatchAction(PenaltyAction { Team::Guest, -1, 1200 })
-                               << "player must be 1 to 99";
-    QTest::newRow("length zero") << MatchAction(PenaltyAction { Team::Home, 0, 0 })
-                                 << "length must be 00:00.1 to 99:59";
+                               << "player must be a number from 1 to 99, or null";
+    QTest::newRow("length zero") << MatchAction(PenaltyAction {
+        Team::Home, 0, 0 }) << "length must be MM:SS or MM:SS.T, more than zero, at most 99:59";
     QTest::newRow("length past 99:59")
         << MatchAction(PenaltyAction { Team::Home, 0, kLongestPenalty + 1 })
-        << "length must be 00:00.1 to 99:59";
+        << "length must be MM:SS or MM:SS.T, more than zero, at most 99:59";
     QTest::newRow("team full") << MatchAction(PenaltyAction { Team::Guest, 0, 1200 })
                                << "too many penalties";
     QTest::newRow("unknown id") << MatchAction(PenaltyEndAction { 999 })

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(PenaltyProblem)
+
 namespace {
 
 const QString kColon = QStringLiteral(":");
@@ -96,6 +98,8 @@ private Q_SLOTS:
     void lengthTexts();
     void penaltyTexts_data();
     void penaltyTexts();
+    void newPenaltyRule_data();
+    void newPenaltyRule();
 };
 
 void TestTimedPenalties::endsWhenTheClockHasRunItsLength_data()
@@ -468,6 +472,42 @@ void TestTimedPenalties::penaltyTexts()
     QCOMPARE(penaltyShortText(tenths), shortText);
     if (tenths > 0)
         QCOMPARE(penaltyLengthFromText(text), tenths);
+}
+
+void TestTimedPenalties::newPenaltyRule_data()
+{
+    QTest::addColumn<int>("player");
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<int>("running");
+    QTest::addColumn<PenaltyProblem>("problem");
+
+    QTest::newRow("no number") << 0 << qint64(1200) << 0 << PenaltyProblem::None;
+    QTest::newRow("first player") << 1 << qint64(1200) << 0 << PenaltyProblem::None;
+    QTest::newRow("last player") << 99 << qint64(1200) << 0 << PenaltyProblem::None;
+    QTest::newRow("player 100") << 100 << qint64(1200) << 0 << PenaltyProblem::Player;
+    QTest::newRow("player -1") << -1 << qint64(1200) << 0 << PenaltyProblem::Player;
+    QTest::newRow("a tenth") << 7 << qint64(1) << 0 << PenaltyProblem::None;
+    QTest::newRow("longest") << 7 << kLongestPenalty << 0 << PenaltyProblem::None;
+    QTest::newRow("zero length") << 7 << qint64(0) << 0 << PenaltyProblem::Length;
+    QTest::newRow("past the longest") << 7 << kLongestPenalty + 1 << 0 << PenaltyProblem::Length;
+    QTest::newRow("room for the last")
+        << 7 << qint64(1200) << kMostTimedPenalties - 1 << PenaltyProblem::None;
+    QTest::newRow("team full") << 7 << qint64(1200) << kMostTimedPenalties
+                               << PenaltyProblem::TeamFull;
+    // The first problem in the order the entry is filled in.
+    QTest::newRow("player before length")
+        << 100 << qint64(0) << kMostTimedPenalties << PenaltyProblem::Player;
+    QTest::newRow("length before a full team")
+        << 7 << qint64(0) << kMostTimedPenalties << PenaltyProblem::Length;
+}
+
+void TestTimedPenalties::newPenaltyRule()
+{
+    QFETCH(int, player);
+    QFETCH(qint64, length);
+    QFETCH(int, running);
+    QFETCH(PenaltyProblem, problem);
+    QCOMPARE(penaltyProblem(player, length, running), problem);
 }
 
 QTEST_APPLESS_MAIN(TestTimedPenalties)

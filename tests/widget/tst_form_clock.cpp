@@ -1,4 +1,6 @@
+#include "clock/clock_text.h"
 #include "clock/error.h"
+#include "clock/kinds.h"
 #include "support/clock_form.h"
 
 #include <QSignalBlocker>
@@ -16,6 +18,8 @@ private Q_SLOTS:
     void bigClockShowsWholeSecondsWhileRunning();
     void endOfAPeriod_data();
     void endOfAPeriod();
+    void startWhileTheEndNoticeIsOpen_data();
+    void startWhileTheEndNoticeIsOpen();
     void countingDownToZeroEndsTheGameAfterTenSeconds();
     void startEqualToStopEndsOnTheFirstTick_data();
     void startEqualToStopEndsOnTheFirstTick();
@@ -180,6 +184,86 @@ void TestFormClock::endOfAPeriod()
     QCOMPARE(form.ComboBoxTypCasu->currentIndex(), next);
     QCOMPARE(form.AktualniTyp, next);
     QVERIFY(!form.Timer1->isActive());
+}
+
+namespace {
+
+// The game left at 00:01.5, then `kind` run to its end; `whileOpen` runs inside the notice.
+void endAPeriod(FormFixture &fixture, int kind, const std::function<void()> &whileOpen)
+{
+    ClockConfig config;
+    config.game = QStringLiteral("00:03.0");
+    config.timeout = QStringLiteral("00:02.0");
+    config.pause = QStringLiteral("00:04.0");
+    config.pauseDown = true;
+    THlavniForm &form = createClockForm(fixture, config);
+    form.MaskEditStartCas->setFieldText(QStringLiteral("00:01.5"));
+    form.ComboBoxTypCasu->setCurrentIndex(kind);
+    form.ComboBoxTypCasuChange();
+    form.PStartStop();
+    const qint64 start = CasTextNaDesetiny(form.MaskEditStartCas->fieldText());
+    const qint64 stop = CasTextNaDesetiny(form.MaskEditStopCas->fieldText());
+    fixture.messages.whileOpen = whileOpen;
+    tickAt(fixture, (form.Pozpatku->isChecked() ? start - stop : stop - start) * 100);
+    fixture.messages.whileOpen = nullptr;
+}
+
+} // namespace
+
+void TestFormClock::startWhileTheEndNoticeIsOpen_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<QString>("runsFrom");
+    QTest::addColumn<QString>("aSecondLater");
+
+    // After a timeout the game resumes as it was left; after the game a fresh break (here
+    // counting down), after the break a fresh game.
+    QTest::newRow("timeout") << 0 << 1 << "00:01.5"
+                             << "00:02.5";
+    QTest::newRow("game") << 1 << 2 << "00:04.0"
+                          << "00:03.0";
+    QTest::newRow("break") << 2 << 1 << "00:00.0"
+                           << "00:01.0";
+}
+
+void TestFormClock::startWhileTheEndNoticeIsOpen()
+{
+    QFETCH(int, kind);
+    QFETCH(int, next);
+    QFETCH(QString, runsFrom);
+    QFETCH(QString, aSecondLater);
+
+    // What the notice's OK leaves, for comparison.
+    FormFixture closedByOk;
+    endAPeriod(closedByOk, kind, {});
+    const THlavniForm &byOk = *closedByOk.form;
+    QCOMPARE(byOk.ComboBoxTypCasu->currentIndex(), next);
+    QCOMPARE(byOk.MaskEditStartCas->fieldText(), runsFrom);
+
+    FormFixture fixture;
+    endAPeriod(fixture, kind, [&fixture] { fixture.hotkeys.press(1); });
+    THlavniForm &form = *fixture.form;
+
+    // The notice was closed by the start, once, and no other opened.
+    QCOMPARE(fixture.messages.shown.size(), 1);
+    QCOMPARE(fixture.messages.closedByProgram, QList<int> { 1 });
+    QCOMPARE(fixture.sounds.played, (QStringList { "ding", "tada", "ding" }));
+    // The kinds moved on exactly as on OK ...
+    QCOMPARE(form.ZaznamHra, byOk.ZaznamHra);
+    QCOMPARE(form.ZaznamTimeout, byOk.ZaznamTimeout);
+    QCOMPARE(form.ZaznamPrestavka, byOk.ZaznamPrestavka);
+    QCOMPARE(form.AktualniTyp, next);
+    QCOMPARE(form.MaskEditStopCas->fieldText(), byOk.MaskEditStopCas->fieldText());
+    QCOMPARE(form.Pozpatku->isChecked(), byOk.Pozpatku->isChecked());
+    // ... and the next kind runs from its own value.
+    QVERIFY(form.Timer1->isActive());
+    QCOMPARE(form.timeBase.ZakladDesetin, CasTextNaDesetiny(runsFrom));
+    tickAt(fixture, 1000);
+    QCOMPARE(form.MaskEditStartCas->fieldText(), aSecondLater);
+    QCOMPARE(fixture.messages.shown.size(), 1);
+    // The game tenths count only in game time.
+    QCOMPARE(form.gameTenths.value() > byOk.gameTenths.value(), next == Hra);
 }
 
 void TestFormClock::countingDownToZeroEndsTheGameAfterTenSeconds()

@@ -342,28 +342,29 @@ void TestFormKinds::ctrlSpaceWhileTheGamesEndNoticeIsOpen()
     config.pauseDown = true; // the break runs the other way than the game
     THlavniForm &form = createClockForm(fixture, config);
 
-    // With KONEC HRY open the operator presses Ctrl+Space: the ended game starts again at
-    // its stop text, ends at its first tick, and a second notice opens over the first.
+    // With KONEC HRY open the operator presses Ctrl+Space: the notice closes, the kinds
+    // move on as on its OK, and the fresh break runs; no second notice.
     int opened = 0;
     fixture.messages.whileOpen = [&] {
-        if (++opened > 1)
-            return;
+        ++opened;
         fixture.hotkeys.press(1);
-        QVERIFY(form.Timer1->isActive());
-        tickAt(fixture, 0);
+        QVERIFY(!form.Timer1->isActive());
     };
     runToTheEnd(fixture);
-    QCOMPARE(opened, 2);
+    QCOMPARE(opened, 1);
+    QCOMPARE(fixture.messages.closedByProgram, QList<int> { 1 });
     QCOMPARE(fixture.messages.shown[0].text, QStringLiteral("KONEC HRY"));
-    QCOMPARE(fixture.messages.shown[1].text, QStringLiteral("KONEC HRY"));
+    QVERIFY(form.Timer1->isActive());
 
-    // Both notices closed: one fresh break shown, and every record holds its own kind.
+    // One fresh break shown, and every record holds its own kind.
     QCOMPARE(shown(form), (QStringList { "Přestávka", "00:02.0", "00:00.0", "down" }));
     QCOMPARE(form.AktualniTyp, 2);
     QCOMPARE(form.ZaznamHra, (ZaznamTypu { "00:00.0", "00:03.0", "00:03.0", false }));
     QCOMPARE(form.ZaznamPrestavka, (ZaznamTypu { "00:02.0", "00:00.0", "00:02.0", true }));
     QCOMPARE(form.ZaznamTimeout, (ZaznamTypu { "00:00.0", "01:00.0", "01:00.0", false }));
 
+    // Saving is refused while the clock runs.
+    form.PStartStop();
     fixture.messages.whileOpen = nullptr;
     fixture.messages.answers.enqueue(MessageBoxResult::Yes);
     fixture.messages.answers.enqueue(MessageBoxResult::Ok);

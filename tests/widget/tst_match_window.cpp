@@ -4,6 +4,7 @@
 #include "ui/match_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void addsPenaltyByKeyboard();
     void refusedEntryKeepsItsFields_data();
     void refusedEntryKeepsItsFields();
+    void nextEntryStartsAfresh_data();
+    void nextEntryStartsAfresh();
     void endsPenaltiesByKeyboard();
     void listsRemainingTime();
     void namesGoTheActionsPath();
@@ -132,8 +135,10 @@ void TestMatchWindow::addsPenaltyByKeyboard()
     QCOMPARE(added.first().player, expectedPlayer);
     QCOMPARE(added.first().length, expectedLength);
     QVERIFY(window.LabelZprava->text().isEmpty());
-    // Ready for the next one: the number cleared, the team and length kept.
+    // Ready for the next one: no number, the usual length, the home team (none locked).
     QVERIFY(window.EditHrac->text().isEmpty());
+    QCOMPARE(window.EditDelka->text(), QStringLiteral("02:00"));
+    QVERIFY(window.RadioDomaci->isChecked());
     QCOMPARE(window.penaltyRows().size(), 1);
     QCOMPARE(window.penaltyRows().first().id, added.first().id);
 }
@@ -143,26 +148,33 @@ void TestMatchWindow::refusedEntryKeepsItsFields_data()
     QTest::addColumn<QString>("player");
     QTest::addColumn<QString>("length");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("running"); // the home team's penalties before the entry
+    QTest::addColumn<QString>("atFault"); // the control that gets the focus: player, length, team
 
     const QString number = QStringLiteral("Číslo hráče musí být 1 až 99, nebo žádné.");
     const QString length
         = QStringLiteral("Délka trestu se píše MM:SS (třeba 02:00), od 00:01 do 99:59.");
+    const QString full = QStringLiteral("Tým už má 20 trestů na čas; nejdřív některý ukončete.");
     QTest::newRow("player 0") << "0"
-                              << "02:00" << number;
+                              << "02:00" << number << 0 << "player";
     QTest::newRow("player not a number") << "x7"
-                                         << "02:00" << number;
+                                         << "02:00" << number << 0 << "player";
     QTest::newRow("player negative") << "-1"
-                                     << "02:00" << number;
+                                     << "02:00" << number << 0 << "player";
     QTest::newRow("seconds 60") << "7"
-                                << "2:60" << length;
+                                << "2:60" << length << 0 << "length";
     QTest::newRow("zero length") << "7"
-                                 << "00:00" << length;
+                                 << "00:00" << length << 0 << "length";
     QTest::newRow("over 99:59") << ""
-                                << "100:00" << length;
+                                << "100:00" << length << 0 << "length";
     QTest::newRow("empty length") << ""
-                                  << "" << length;
+                                  << "" << length << 0 << "length";
     QTest::newRow("words") << ""
-                           << "dvě" << length;
+                           << "dvě" << length << 0 << "length";
+    QTest::newRow("team full") << "7"
+                               << "02:00" << full << 20 << "team";
+    QTest::newRow("player before a full team") << "0"
+                                               << "02:00" << number << 20 << "player";
 }
 
 void TestMatchWindow::refusedEntryKeepsItsFields()
@@ -170,9 +182,13 @@ void TestMatchWindow::refusedEntryKeepsItsFields()
     QFETCH(QString, player);
     QFETCH(QString, length);
     QFETCH(QString, message);
+    QFETCH(int, running);
+    QFETCH(QString, atFault);
 
     FormFixture fixture;
     THlavniForm &form = createClockForm(fixture);
+    for (int i = 0; i < running; ++i)
+        QVERIFY(form.runMatchAction(PenaltyAction { Team::Home, 0, 1200 }).isEmpty());
     QVERIFY(showActive(form));
     MatchWindow &window = *form.matchWindow();
     const quint64 revision = form.board()->state().revision;
@@ -186,15 +202,73 @@ void TestMatchWindow::refusedEntryKeepsItsFields()
     QCOMPARE(window.EditHrac->text(), player);
     QCOMPARE(window.EditDelka->text(), length);
     // The field at fault has the focus, to be mended at once.
-    QCOMPARE(QApplication::focusWidget(),
-        message.startsWith(QStringLiteral("Číslo")) ? window.EditHrac : window.EditDelka);
+    const QMap<QString, QWidget *> controls { { QStringLiteral("player"), window.EditHrac },
+        { QStringLiteral("length"), window.EditDelka },
+        { QStringLiteral("team"), window.RadioDomaci } };
+    QCOMPARE(QApplication::focusWidget(), controls.value(atFault));
 
     // Mended, it goes in and the reason goes away.
+    if (running == kMostTimedPenalties)
+        QVERIFY(form.runMatchAction(PenaltyEndAction { 1 }).isEmpty());
     window.EditHrac->setText(QStringLiteral("8"));
     window.EditDelka->setText(QStringLiteral("05:00"));
     QTest::keyClick(window.EditDelka, Qt::Key_Return);
     QVERIFY(window.LabelZprava->text().isEmpty());
-    QCOMPARE(form.board()->state().homeTeam.timedPenalties.size(), 1);
+    QCOMPARE(form.board()->state().homeTeam.timedPenalties.size(), qMax(running, 1));
+}
+
+void TestMatchWindow::nextEntryStartsAfresh_data()
+{
+    QTest::addColumn<bool>("locked"); // Zamknout tým ticked before the first entry
+    QTest::addColumn<bool>("guest"); // the first entry's team
+
+    QTest::newRow("guests, not locked") << false << true;
+    QTest::newRow("guests, locked") << true << true;
+    QTest::newRow("home, not locked") << false << false;
+    QTest::newRow("home, locked") << true << false;
+}
+
+void TestMatchWindow::nextEntryStartsAfresh()
+{
+    QFETCH(bool, locked);
+    QFETCH(bool, guest);
+
+    FormFixture fixture;
+    THlavniForm &form = createClockForm(fixture);
+    QVERIFY(showActive(form));
+    MatchWindow &window = *form.matchWindow();
+    if (locked) {
+        alt(window, Qt::Key_A);
+        QTRY_VERIFY(window.CheckZamknoutTym->isChecked());
+    }
+    // A 10:00 for number 12.
+    alt(window, guest ? Qt::Key_H : Qt::Key_D);
+    QTRY_VERIFY((guest ? window.RadioHoste : window.RadioDomaci)->isChecked());
+    alt(window, Qt::Key_S);
+    QTRY_COMPARE(QApplication::focusWidget(), window.EditHrac);
+    type(QStringLiteral("12"));
+    alt(window, Qt::Key_0);
+    QTRY_COMPARE(window.EditDelka->text(), QStringLiteral("10:00"));
+    alt(window, Qt::Key_S);
+    QTRY_COMPARE(QApplication::focusWidget(), window.EditHrac);
+    QTest::keyClick(window.EditHrac, Qt::Key_Return);
+
+    // Then only a number and Enter: a 2:00, for the locked team or else the home team.
+    const BoardState &state = form.board()->state();
+    QTRY_COMPARE(state.homeTeam.timedPenalties.size() + state.guestTeam.timedPenalties.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), window.EditHrac);
+    type(QStringLiteral("5"));
+    QTest::keyClick(window.EditHrac, Qt::Key_Return);
+    QTRY_COMPARE(state.homeTeam.timedPenalties.size() + state.guestTeam.timedPenalties.size(), 2);
+    const bool nextGuest = locked && guest;
+    const TimedPenalty first = (guest ? state.guestTeam : state.homeTeam).timedPenalties.first();
+    const TimedPenalty next = (nextGuest ? state.guestTeam : state.homeTeam).timedPenalties.last();
+    QCOMPARE(first.player, 12);
+    QCOMPARE(first.length, qint64(6000));
+    QCOMPARE(next.player, 5);
+    QCOMPARE(next.length, qint64(1200));
+    QCOMPARE(window.RadioHoste->isChecked(), nextGuest);
+    QCOMPARE(window.CheckZamknoutTym->isChecked(), locked);
 }
 
 void TestMatchWindow::endsPenaltiesByKeyboard()
