@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 Q_LOGGING_CATEGORY(lcMatchLog, "velorina.matchlog", QtCriticalMsg)
 
@@ -382,9 +381,6 @@ QString MatchLogStore::keep(const QString &path) const
 MatchLogWriter::MatchLogWriter(const MatchLogStore &store, QObject *parent)
     : QObject(parent)
     , m_store(store)
-    , m_report([](const QString &message) {
-        std::fprintf(stderr, "velorina: %s\n", qPrintable(message));
-    })
 {
     // One thread keeps the writes in order; they would otherwise race for the same file.
     m_thread.setMaxThreadCount(1);
@@ -440,35 +436,43 @@ void MatchLogWriter::write(std::optional<MatchRecord> restart, std::optional<Mat
         }
         // A log that has gone (removed by hand) is written again whole, head first.
         m_startAgain = m_startAgain || !QFile::exists(m_store.runningPath());
-        QString error;
-        if (m_startAgain) {
-            error = m_store.start(m_onDisk);
+        std::optional<WriteFailure> failure;
+        if (!QDir().mkpath(m_store.folder())) {
+            failure = WriteFailure { WriteFailure::Step::MakeFolder, m_store.folder(), {} };
+        } else if (m_startAgain) {
+            const QString error = m_store.start(m_onDisk);
             if (error.isEmpty()) {
                 m_startAgain = false;
                 m_unwritten.clear();
+            } else {
+                failure = WriteFailure { WriteFailure::Step::ReplaceFile, m_store.runningPath(),
+                    error };
             }
         } else if (!m_unwritten.isEmpty()) {
-            error = m_store.append(m_unwritten);
+            const QString error = m_store.append(m_unwritten);
             if (error.isEmpty())
                 m_unwritten.clear();
+            else
+                failure = WriteFailure { WriteFailure::Step::ReplaceFile, m_store.runningPath(),
+                    error };
         }
         QMetaObject::invokeMethod(
-            this, [this, error] { finished(error); }, Qt::QueuedConnection);
+            this, [this, failure] { finished(failure); }, Qt::QueuedConnection);
     });
 }
 
-void MatchLogWriter::finished(const QString &error)
+void MatchLogWriter::finished(const std::optional<WriteFailure> &failure)
 {
-    emit written(error.isEmpty());
-    if (error.isEmpty()) {
+    emit written(!failure);
+    if (!failure) {
         m_failures = 0;
         return;
     }
-    qCWarning(lcMatchLog) << "match log not written:" << m_store.runningPath() << error;
+    qCWarning(lcMatchLog) << "match log not written:" << failure->path << failure->systemReason;
     if (!m_reported) {
         m_reported = true;
-        m_report(QStringLiteral("záznam zápasu nelze zapisovat do %1: %2")
-                     .arg(m_store.runningPath(), error));
+        if (m_report)
+            m_report(*failure);
     }
     // What is queued stays queued; it goes with the next event, or after a pause.
     if (m_log && !m_retry.isActive()) {

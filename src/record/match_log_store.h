@@ -2,10 +2,12 @@
 
 #include "record/match_record.h"
 
+#include "settings/write_failure.h"
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+
 #include <QString>
 #include <QStringView>
 #include <QThreadPool>
@@ -109,7 +111,11 @@ public:
     explicit MatchLogWriter(const MatchLogStore &store, QObject *parent = nullptr);
     ~MatchLogWriter() override;
 
-    void setReporter(std::function<void(const QString &)> report) { m_report = std::move(report); }
+    // Told once, at the first failed write, why it failed; the view words it.
+    void setReporter(std::function<void(const WriteFailure &)> report)
+    {
+        m_report = std::move(report);
+    }
     // From now on: begun() writes a new running log, appended() appends a line.
     void follow(const MatchLog *log);
     // Stops following and waits for every write under way.
@@ -130,10 +136,10 @@ signals:
 
 private:
     void write(std::optional<MatchRecord> restart, std::optional<MatchEvent> event);
-    void finished(const QString &error);
+    void finished(const std::optional<WriteFailure> &failure);
 
     MatchLogStore m_store;
-    std::function<void(const QString &)> m_report;
+    std::function<void(const WriteFailure &)> m_report;
     const MatchLog *m_log = nullptr;
     QTimer m_retry;
     int m_failures = 0;

@@ -101,7 +101,9 @@ void THlavniForm::startJournal()
     else
         logs.keepLeftovers();
     m_logWriter = new MatchLogWriter(logs, this);
-    m_logWriter->setReporter([this](const QString &problem) { reportProblem(problem); });
+    m_logWriter->setReporter([this](const WriteFailure &failure) {
+        reportProblem(matchLogFailureText(m_logWriter->store().runningPath(), failure));
+    });
     if (logHeld)
         m_logWriter->follow(m_log);
     m_log->begin(m_board->state());
@@ -118,26 +120,27 @@ void THlavniForm::startJournal()
     m_recovery = new RecoveryWindow(found, offer->olderAside, this);
     // The hall and the stream keep the crashed match until the answer.
     m_shown->offer(restoredBoard(found));
-    connect(m_recovery, &RecoveryWindow::restoreChosen, this, [this, journal, found, held, logHeld] {
-        // What the board does to come back is no event; the old log goes on from it.
-        m_log->catchUp();
-        m_log->follow(nullptr);
-        m_shown->answer([this, &found] { restoreMatch(found); });
-        resumeLog(logHeld);
-        if (found.matchWindowOpen && m_match)
-            showMatchWindow();
-        if (!m_journalKeeper->keeping())
-            m_journalKeeper->start();
-        // The held match goes once the journal holds it, however many tries that takes.
-        if (held) {
-            auto *answered = new QObject(this);
-            connect(m_journalKeeper, &JournalKeeper::upToDate, answered, [journal, answered] {
-                journal->dropHeld();
-                answered->deleteLater();
-            });
-        }
-        m_journalKeeper->writeNow();
-    });
+    connect(
+        m_recovery, &RecoveryWindow::restoreChosen, this, [this, journal, found, held, logHeld] {
+            // What the board does to come back is no event; the old log goes on from it.
+            m_log->catchUp();
+            m_log->follow(nullptr);
+            m_shown->answer([this, &found] { restoreMatch(found); });
+            resumeLog(logHeld);
+            if (found.matchWindowOpen && m_match)
+                showMatchWindow();
+            if (!m_journalKeeper->keeping())
+                m_journalKeeper->start();
+            // The held match goes once the journal holds it, however many tries that takes.
+            if (held) {
+                auto *answered = new QObject(this);
+                connect(m_journalKeeper, &JournalKeeper::upToDate, answered, [journal, answered] {
+                    journal->dropHeld();
+                    answered->deleteLater();
+                });
+            }
+            m_journalKeeper->writeNow();
+        });
     connect(m_recovery, &RecoveryWindow::discardChosen, this, [this, journal, held, logHeld] {
         m_shown->answer([] {});
         if (held)

@@ -33,6 +33,12 @@ QString journalFailureText(const QString &journalPath, const WriteFailure &failu
         .arg(journalPath, failureCause(failure));
 }
 
+QString matchLogFailureText(const QString &logPath, const WriteFailure &failure)
+{
+    return QStringLiteral("záznam zápasu nelze zapisovat do %1: %2")
+        .arg(logPath, failureCause(failure));
+}
+
 QString feedSettingsProblemText(const FeedSettingsProblem &problem)
 {
     using namespace SettingsKeys;

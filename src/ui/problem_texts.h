@@ -11,5 +11,7 @@
 QString writeFailureText(const WriteFailure &failure);
 // A journal write that failed, as the problem notice says it.
 QString journalFailureText(const QString &journalPath, const WriteFailure &failure);
+// A match log write that failed, as the problem notice says it.
+QString matchLogFailureText(const QString &logPath, const WriteFailure &failure);
 // A [Prenos] value that cannot be used, or a PIN that cannot be kept.
 QString feedSettingsProblemText(const FeedSettingsProblem &problem);

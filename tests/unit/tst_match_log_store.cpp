@@ -326,11 +326,11 @@ struct Written
     BoardPublisher board;
     MatchLog log;
     MatchLogWriter writer { store };
-    QStringList reports;
+    QList<WriteFailure> reports;
 
     Written()
     {
-        writer.setReporter([this](const QString &message) { reports << message; });
+        writer.setReporter([this](const WriteFailure &failure) { reports << failure; });
         writer.follow(&log);
         log.follow(&board);
         log.begin(board.state());
@@ -424,7 +424,9 @@ void TestMatchLogStore::writerRetriesAFailedWrite()
     for (const QList<QVariant> &outcome : std::as_const(written))
         QVERIFY(!outcome[0].toBool());
     QCOMPARE(w.reports.size(), 1);
-    QVERIFY(w.reports[0].contains(w.store.runningPath()));
+    QCOMPARE(w.reports[0].step, WriteFailure::Step::ReplaceFile);
+    QCOMPARE(w.reports[0].path, w.store.runningPath());
+    QVERIFY(!w.reports[0].systemReason.isEmpty());
     if (outage == Outage::FolderInItsPlace) {
         QVERIFY(QDir(w.store.runningPath()).removeRecursively());
     } else {

@@ -1,5 +1,6 @@
 #include "board/journal.h"
 #include "platform/problem_notice.h"
+#include "record/match_log_store.h"
 #include "support/fakes.h"
 #include "ui/problem_texts.h"
 
@@ -283,8 +284,10 @@ void TestProblemNotice::journalFailureReachesTheOperator()
     QCOMPARE(reported[0],
         QStringLiteral("průběh zápasu nelze zapisovat do %1: složku %2 nelze vytvořit")
             .arg(journal.path(), QDir::toNativeSeparators(journal.folder())));
-    QVERIFY2(reported[1].startsWith(QStringLiteral("záznam zápasu nelze zapisovat do ")),
-        qPrintable(reported[1]));
+    QCOMPARE(reported[1],
+        QStringLiteral("záznam zápasu nelze zapisovat do %1: složku %2 nelze vytvořit")
+            .arg(MatchLogStore(journal.folder(), form.CestaINI).runningPath(),
+                QDir::toNativeSeparators(journal.folder())));
     form.runAction(BoardAction::HomeScoreUp);
     QTest::qWait(200);
     QCOMPARE(fixture.problems.reported.size(), 2);
