@@ -122,7 +122,7 @@ def test_a_match_by_hotkeys_reported_every_way():
         assert any(e["kind"] == "period" and e["value"] == 2 for e in log["events"])
 
         # Exported from the match window by the keyboard: the folder typed, Alt+E.
-        harness.key("ctrl+z")
+        harness.key("ctrl+F11")
         match = harness.wait_window_named(MATCH, 15)
         harness.xdotool("windowactivate", "--sync", match)
         harness.wait_until(lambda: harness.xdotool("getactivewindow") == str(match), 10,
@@ -221,7 +221,7 @@ def test_a_match_by_hotkeys_reported_every_way():
         # Started again: the match is among the past ones and is written again from there.
         later = harness.App(folder=app.dir, env={"XDG_STATE_HOME": app.state_dir})
         try:
-            harness.key("ctrl+z")
+            harness.key("ctrl+F11")
             match = harness.wait_window_named(MATCH, 15)
             harness.xdotool("windowactivate", "--sync", match)
             harness.wait_until(lambda: harness.xdotool("getactivewindow") == str(match), 10,

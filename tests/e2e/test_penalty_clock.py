@@ -114,7 +114,7 @@ def test_a_hotkey_penalty_runs_with_the_game_clock():
             assert clock(state(port)) == clock(stopped)
 
         # A name typed in the match window, while the clock stands.
-        harness.key("ctrl+z")
+        harness.key("ctrl+F11")
         match = harness.wait_window_named(MATCH, 15)
         harness.xdotool("windowactivate", "--sync", match)
         harness.wait_until(lambda: harness.xdotool("getactivewindow") == str(match), 10,
@@ -139,7 +139,7 @@ def test_a_hotkey_penalty_runs_with_the_game_clock():
             harness.key("ctrl+space")
             harness.wait_until(lambda: state(port)["clock"]["running"], 10, "the clock to run")
             # The horn sounds and the clock runs on.
-            harness.key("ctrl+s")
+            harness.key("ctrl+F10")
             harness.wait_until(lambda: cues(app, "horn") == 1, 10, "the horn")
             sounded_at = tenths(clock(state(port)))
             harness.wait_until(lambda: tenths(clock(state(port))) <= sounded_at - 10, 10,

@@ -61,7 +61,7 @@ def test_views_keep_the_crashed_match_until_the_answer():
             harness.key("ctrl+d")
             harness.key("ctrl+d")
             harness.key("ctrl+h")
-            harness.key("ctrl+z")
+            harness.key("ctrl+F11")
             harness.wait_window_named(MATCH, 15)
             left = harness.wait_until(
                 lambda: (lambda j: j and j.get("matchWindowOpen") and j["home"]["score"] == 2
