@@ -77,8 +77,9 @@ inline constexpr std::array<VelorinaKey, 17> Velorina { {
 template <typename T> consteval const SettingsKey &keyOf(T LoadedSettings::*value)
 {
     for (const VelorinaKey &row : Velorina) {
-        if (const auto *member = std::get_if<T LoadedSettings::*>(&row.value);
-            member && *member == value)
+        // No std::get_if: the sanitizers' build cannot fold its null check at compile time.
+        if (std::holds_alternative<T LoadedSettings::*>(row.value)
+            && std::get<T LoadedSettings::*>(row.value) == value)
             return row.key;
     }
     throw "a value of LoadedSettings without its key in SettingsKeys::Velorina";
