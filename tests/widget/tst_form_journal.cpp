@@ -236,6 +236,10 @@ void TestFormJournal::viewsShowTheOfferedMatch()
     QFETCH(bool, restore);
     QFETCH(bool, offeredUntilAnswer);
     QFETCH(int, homeAfter);
+#ifdef Q_OS_WIN
+    // As in restoreStopsARunningClock: the test passes, then the process never ends under Wine.
+    QSKIP("the process hangs at its end under Wine after this test");
+#endif
     Journaled j;
     j.writeJournal(interrupted());
     THlavniForm &form = j.fixture.create();
@@ -309,6 +313,10 @@ void TestFormJournal::matchWindowComesBack()
     QFETCH(QStringList, steps);
     QFETCH(bool, restore);
     QFETCH(bool, openAfter);
+#ifdef Q_OS_WIN
+    // As in restoreStopsARunningClock: the test passes, then the process never ends under Wine.
+    QSKIP("the process hangs at its end under Wine after this test");
+#endif
     Journaled j;
     THlavniForm &form = j.fixture.create();
     form.show();
