@@ -15,6 +15,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// Under Wine these tests pass, then the process never ends: its last thread waits inside the
+// C++ runtime's unloading (libstdc++-6.dll). Not yet understood; see the README.
+#ifdef Q_OS_WIN
+#define SKIP_WHERE_THE_PROCESS_NEVER_ENDS()                                                        \
+    QSKIP("the process hangs at its end under Wine after this test")
+#else
+#define SKIP_WHERE_THE_PROCESS_NEVER_ENDS() (void)0
+#endif
+
 Q_DECLARE_METATYPE(JournalEntry)
 Q_DECLARE_METATYPE(BoardSide)
 
@@ -236,10 +245,7 @@ void TestFormJournal::viewsShowTheOfferedMatch()
     QFETCH(bool, restore);
     QFETCH(bool, offeredUntilAnswer);
     QFETCH(int, homeAfter);
-#ifdef Q_OS_WIN
-    // As in restoreStopsARunningClock: the test passes, then the process never ends under Wine.
-    QSKIP("the process hangs at its end under Wine after this test");
-#endif
+    SKIP_WHERE_THE_PROCESS_NEVER_ENDS();
     Journaled j;
     j.writeJournal(interrupted());
     THlavniForm &form = j.fixture.create();
@@ -313,10 +319,7 @@ void TestFormJournal::matchWindowComesBack()
     QFETCH(QStringList, steps);
     QFETCH(bool, restore);
     QFETCH(bool, openAfter);
-#ifdef Q_OS_WIN
-    // As in restoreStopsARunningClock: the test passes, then the process never ends under Wine.
-    QSKIP("the process hangs at its end under Wine after this test");
-#endif
+    SKIP_WHERE_THE_PROCESS_NEVER_ENDS();
     Journaled j;
     THlavniForm &form = j.fixture.create();
     form.show();
@@ -390,11 +393,7 @@ void TestFormJournal::restoreGoesThroughTheFields()
 
 void TestFormJournal::restoreStopsARunningClock()
 {
-#ifdef Q_OS_WIN
-    // Under Wine the test passes, then the process never ends: its last thread waits inside
-    // the C++ runtime's unloading (libstdc++-6.dll). Not yet understood; see the README.
-    QSKIP("the process hangs at its end under Wine after this test");
-#endif
+    SKIP_WHERE_THE_PROCESS_NEVER_ENDS();
     Journaled j;
     j.writeJournal(interrupted());
     THlavniForm &form = j.fixture.create();
