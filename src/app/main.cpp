@@ -39,7 +39,7 @@ namespace {
 // The language of what the command line is told: --jazyk, else the system's.
 Language commandLineLanguage(const CommandLine &line)
 {
-    return chooseLanguage(line.language, std::nullopt, QLocale::system());
+    return chooseLanguage(line.language, std::nullopt, systemDisplayLocale());
 }
 
 // The program's language: --jazyk, else the settings file's Jazyk= (the operator writes it
@@ -48,7 +48,7 @@ Language programLanguageFor(const CommandLine &line, const QString &settingsPath
 {
     const QString written = IniFile(settingsPath).readString(
         QStringLiteral("Velorina"), QStringLiteral("Jazyk"), QString());
-    return chooseLanguage(line.language, written, QLocale::system());
+    return chooseLanguage(line.language, written, systemDisplayLocale());
 }
 
 // Qt does not carry exceptions through its event loop, so an error raised in a handler is
