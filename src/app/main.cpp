@@ -205,15 +205,16 @@ int runProgram(int argc, char *argv[])
     }
     RaiseListener raiseListener;
     if (claim == InstanceLock::Result::Failed)
-        notice.report(QStringLiteral("nelze ohlídat, že se souborem nastavení běží jen tato "
-                                     "kopie: %1")
+        notice.report(QCoreApplication::translate("Main",
+            "nelze ohlídat, že se souborem nastavení běží jen tato kopie: %1")
                           .arg(lock.error()));
     else if (!raiseListener.listen(door))
-        notice.report(QStringLiteral("další spuštění nebude moci přenést toto okno do popředí: %1")
+        notice.report(QCoreApplication::translate("Main",
+            "další spuštění nebude moci přenést toto okno do popředí: %1")
                           .arg(raiseListener.errorString()));
 
     THlavniForm window(services, environment);
-    notice.setOwner(&window, window.NazevVerze + QStringLiteral(" - upozornění"));
+    notice.setOwner(&window, window.NazevVerze + QCoreApplication::translate("Main", " - upozornění"));
     QObject::connect(&raiseListener, &RaiseListener::raiseRequested, &window,
         [&window] { bringToFront(&window); });
     window.show();
