@@ -69,8 +69,9 @@ void TestMatchActions::teamNames()
     QCOMPARE(teamNameProblem(name).isEmpty(), taken);
 
     BoardState state;
-    QCOMPARE(state.homeTeam.name, QString::fromUtf8("DOMÁCÍ"));
-    QCOMPARE(state.guestTeam.name, QString::fromUtf8("HOSTÉ"));
+    // No name until one is given: the views call the team by the side's word.
+    QCOMPARE(state.homeTeam.name, QString());
+    QCOMPARE(state.guestTeam.name, QString());
     QCOMPARE(applyMatchAction(state, TeamNameAction { Team::Guest, name }).isEmpty(), taken);
     QCOMPARE(state.guestTeam.name, taken ? name : QString::fromUtf8("HOSTÉ"));
     QCOMPARE(state.homeTeam.name, QString::fromUtf8("DOMÁCÍ"));
