@@ -1,6 +1,15 @@
 // The board state, live: one WebSocket to /api/live that comes back by itself when the
 // program restarts or the network drops. Shared by every page; the server puts it inline.
 "use strict";
+// The page's words in its language, as the program put them in the page: never a second
+// copy here. Plain data, read as JSON; the default team names are among them.
+const velorinaTexts = JSON.parse(document.getElementById("texts").textContent);
+
+// A team without a name shows the default one until the state says otherwise.
+document.querySelectorAll("[data-empty]").forEach((element) => {
+  if (element.textContent === "") element.textContent = velorinaTexts[element.dataset.empty] || "";
+});
+
 function velorinaLive(onState, onConnected) {
   let socket = null;
   let delay = 250;
@@ -44,13 +53,15 @@ function velorinaLive(onState, onConnected) {
   };
 }
 
-// Fills every element with data-field="home.score" (a path into the state) with its value,
-// and colours elements with data-color="digits" from the state's colours.
+// Fills every element with data-field="home.score" (a path into the state) with its value
+// (an empty one with the text named by data-empty, when it has one), and colours elements with data-color="digits" from the state's colours.
 function velorinaFill(root, state) {
   root.querySelectorAll("[data-field]").forEach((element) => {
     let value = state;
     for (const key of element.dataset.field.split(".")) value = value == null ? "" : value[key];
-    const text = String(value);
+    let text = value == null ? "" : String(value);
+    // A team without a name is called by the default name in the page's language.
+    if (text === "" && element.dataset.empty) text = velorinaTexts[element.dataset.empty] || "";
     if (element.textContent !== text) element.textContent = text;
   });
   root.querySelectorAll("[data-color]").forEach((element) => {
