@@ -86,11 +86,11 @@ function velorinaFillPenalties(root, state) {
   root.querySelectorAll("[data-timed]").forEach((element) => {
     const team = state[element.dataset.timed];
     const shown = (team && team.shownPenalties) || { lines: [], more: "" };
-    const texts = shown.more ? shown.lines.concat([shown.more]) : shown.lines;
-    while (element.children.length > texts.length) element.lastElementChild.remove();
-    while (element.children.length < texts.length)
+    const entries = shown.more ? shown.lines.concat([shown.more]) : shown.lines;
+    while (element.children.length > entries.length) element.lastElementChild.remove();
+    while (element.children.length < entries.length)
       element.appendChild(document.createElement("span"));
-    texts.forEach((text, i) => {
+    entries.forEach((text, i) => {
       const line = element.children[i];
       if (line.textContent !== text) line.textContent = text;
       line.classList.toggle("more", i === shown.lines.length);
