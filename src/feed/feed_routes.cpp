@@ -124,7 +124,8 @@ FeedRoutes::Answer FeedRoutes::page(const QString &name, Language language) cons
     Answer answer;
     answer.contentType = QByteArrayLiteral("text/html; charset=utf-8");
     answer.body = translatedPage(file.readAll(), language);
-    answer.body.replace(marker, textsBlock(language) + "<script>\n" + script.readAll() + "</script>");
+    answer.body.replace(
+        marker, textsBlock(language) + "<script>\n" + script.readAll() + "</script>");
     return answer;
 }
 
@@ -179,8 +180,8 @@ FeedRoutes::Answer FeedRoutes::answer(
             return error(415, "send application/json");
         return head.path == "/api/pair" ? pair(body, address) : runAction(body, address);
     }
-    return page(QString::fromLatin1(head.path.mid(1)) + QStringLiteral(".html"),
-        pageLanguage(head.query));
+    return page(
+        QString::fromLatin1(head.path.mid(1)) + QStringLiteral(".html"), pageLanguage(head.query));
 }
 
 FeedRoutes::Answer FeedRoutes::log()
@@ -212,8 +213,8 @@ FeedRoutes::Answer FeedRoutes::report(Language language)
             QFile css(QStringLiteral(":/web/report.css"));
             if (!css.open(QIODevice::ReadOnly))
                 return error(404, "not found");
-            cache.body = reportHtml(summarize(record, language), css.readAll(),
-                FeedLimits::kReportLines, language);
+            cache.body = reportHtml(
+                summarize(record, language), css.readAll(), FeedLimits::kReportLines, language);
             cache.of = std::move(record);
             cache.madeAt = now;
         }

@@ -5,6 +5,9 @@
 
 #include <QUrlQuery>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Words written in the pages' markup, between double braces.
@@ -98,7 +101,8 @@ QString word(Language language, const char *source)
 Language pageLanguage(QByteArrayView query)
 {
     const QUrlQuery items(QString::fromUtf8(query));
-    return languageFromCode(items.queryItemValue(QStringLiteral("lang"))).value_or(programLanguage());
+    return languageFromCode(items.queryItemValue(QStringLiteral("lang")))
+        .value_or(programLanguage());
 }
 
 QByteArray translatedPage(QByteArray html, Language language)
@@ -115,15 +119,12 @@ QByteArray translatedPage(QByteArray html, Language language)
             break;
         out += html.mid(from, open - from);
         const QByteArray source = html.mid(open + 2, close - open - 2);
-        // A text the table does not declare stays as written: the pages' test finds it.
-        QString text = QString::fromUtf8(source);
-        for (const char *declared : kMarkup) {
-            if (source == declared) {
-                text = word(language, declared);
-                break;
-            }
-        }
-        out += text.toHtmlEscaped().toUtf8();
+        const char *const *declared = std::find_if(std::begin(kMarkup), std::end(kMarkup),
+            [&source](const char *text) { return source == text; });
+        // A text the table does not declare stays as written, braces and all, for the pages'
+        // test to find.
+        out += declared == std::end(kMarkup) ? html.mid(open, close + 2 - open)
+                                             : word(language, *declared).toHtmlEscaped().toUtf8();
         from = close + 2;
     }
     out += html.mid(from);
@@ -141,12 +142,4 @@ QByteArray textsBlock(Language language)
     // at all neither can appear, and JSON reads "\u003c" as "<".
     json.replace('<', "\\u003c");
     return "<script type=\"application/json\" id=\"texts\">" + json + "</script>\n";
-}
-
-QStringList markupSources()
-{
-    QStringList sources;
-    for (const char *source : kMarkup)
-        sources.append(QString::fromUtf8(source));
-    return sources;
 }

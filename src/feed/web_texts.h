@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QStringList>
 
 // The pages' words. The markup writes each in its source language between double braces,
 // "{{bez spojení}}"; the scripts read theirs by key from a JSON block the server puts in
@@ -22,6 +21,3 @@ QByteArray translatedPage(QByteArray html, Language language);
 // `<script type="application/json" id="texts">{...}</script>`: the scripts' texts by key,
 // and the default team names ("home", "guest"), safe inside a script element.
 QByteArray textsBlock(Language language);
-
-// The sources of the markup's texts, in the table's order.
-QStringList markupSources();

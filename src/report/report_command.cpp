@@ -25,8 +25,8 @@ ReportCommandResult writeLastMatchReport(
     if (!exported.ok()) {
         result.status = ExitStatus::NoReport;
         //: Before why the files could not be written
-        result.error = translatedIn(language, "report",
-                           QT_TRANSLATE_NOOP("report", "protokol nelze zapsat: %1"))
+        result.error = translatedIn(
+            language, "report", QT_TRANSLATE_NOOP("report", "protokol nelze zapsat: %1"))
                            .arg(exported.error);
     }
     return result;

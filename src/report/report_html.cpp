@@ -66,8 +66,8 @@ QString svgChart(const MatchSummary &summary, Language language)
                    .arg(number(tick.at), number(plot.bottom() + 14), escaped(tick.label));
     }
     svg += QStringLiteral("<text class=\"axis\" x=\"%1\" y=\"%2\">%3</text>\n")
-               .arg(
-                   number(plot.right()), number(kChartHeight - 1), escaped(ReportText::chartAxis(language)));
+               .arg(number(plot.right()), number(kChartHeight - 1),
+                   escaped(ReportText::chartAxis(language)));
     for (const ScoreChart::Tick &mark : chart.periods) {
         svg += QStringLiteral("<line class=\"period\" x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\"/>"
                               "<text class=\"period\" x=\"%4\" y=\"%5\">%6</text>\n")
@@ -124,10 +124,11 @@ QByteArray reportHtml(
                     escaped(summary.guestName));
     html += svgChart(summary, language);
     html += QStringLiteral("<div class=\"lists\">\n");
-    html += list(ReportText::goalsHeading(language), QStringLiteral("goals"), goals, most, language);
+    html
+        += list(ReportText::goalsHeading(language), QStringLiteral("goals"), goals, most, language);
     html += QStringLiteral("<div>\n");
-    html += list(ReportText::penaltiesHeading(language), QStringLiteral("penalties"), penalties, most,
-        language);
+    html += list(ReportText::penaltiesHeading(language), QStringLiteral("penalties"), penalties,
+        most, language);
     if (!counts.isEmpty())
         html += QStringLiteral("<p class=\"counts\">") + escaped(counts) + QStringLiteral("</p>\n");
     html += list(ReportText::timeoutsHeading(language), QStringLiteral("timeouts"), timeouts, most,

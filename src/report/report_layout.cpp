@@ -105,8 +105,7 @@ QString penalty(const MatchSummary &summary, const SummaryPenalty &penalty, Lang
 QString timeout(const MatchSummary &summary, const SummaryTimeout &timeout, Language language)
 {
     return QStringLiteral("%1 %2 · %3")
-        .arg(periodName(timeout.period, language), timeout.clock,
-            teamName(summary, timeout.team));
+        .arg(periodName(timeout.period, language), timeout.clock, teamName(summary, timeout.team));
 }
 
 namespace {
@@ -151,8 +150,7 @@ QString penaltyCounts(const MatchSummary &summary, Language language)
 QString more(qsizetype count, Language language)
 {
     //: A list cut short: how many lines were left out
-    return word(language, QT_TRANSLATE_NOOP("report", "… a dalších %1"))
-        .arg(count);
+    return word(language, QT_TRANSLATE_NOOP("report", "… a dalších %1")).arg(count);
 }
 
 QString goalsHeading(Language language)

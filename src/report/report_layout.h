@@ -20,9 +20,12 @@ QString finalScore(const MatchSummary &summary);
 // "1. část 1 : 0", one per period.
 QStringList byPeriod(const MatchSummary &summary, Language language = programLanguage());
 // "1. část 05:23.4 · 1 : 0 · Sokol Brno" and the like, one line per entry.
-QString goal(const MatchSummary &summary, const SummaryGoal &goal, Language language = programLanguage());
-QString penalty(const MatchSummary &summary, const SummaryPenalty &penalty, Language language = programLanguage());
-QString timeout(const MatchSummary &summary, const SummaryTimeout &timeout, Language language = programLanguage());
+QString goal(
+    const MatchSummary &summary, const SummaryGoal &goal, Language language = programLanguage());
+QString penalty(const MatchSummary &summary, const SummaryPenalty &penalty,
+    Language language = programLanguage());
+QString timeout(const MatchSummary &summary, const SummaryTimeout &timeout,
+    Language language = programLanguage());
 // Each list's lines, in the summary's order.
 QStringList goals(const MatchSummary &summary, Language language = programLanguage());
 QStringList penalties(const MatchSummary &summary, Language language = programLanguage());

@@ -169,7 +169,8 @@ QByteArray reportPdf(const MatchSummary &summary, Language language)
         writer.setResolution(kDpi);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
             QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        writer.setTitle(ReportText::title(language) + QStringLiteral(": ") + ReportText::teams(summary));
+        writer.setTitle(
+            ReportText::title(language) + QStringLiteral(": ") + ReportText::teams(summary));
         writer.setCreator(QStringLiteral("Velorina"));
         QPainter painter(&writer);
         const QRectF area(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
@@ -180,8 +181,8 @@ QByteArray reportPdf(const MatchSummary &summary, Language language)
         page.row(ReportText::when(summary, language), reportFont(10));
         page.skip(mm(3));
         page.row(ReportText::finalScore(summary), reportFont(30, true), Qt::AlignHCenter);
-        page.row(ReportText::byPeriod(summary, language).join(QStringLiteral("    ")), reportFont(10),
-            Qt::AlignHCenter);
+        page.row(ReportText::byPeriod(summary, language).join(QStringLiteral("    ")),
+            reportFont(10), Qt::AlignHCenter);
         page.skip(mm(4));
 
         // The legend names the colours, so the figure is read without the page around it.
@@ -212,14 +213,14 @@ QByteArray reportPdf(const MatchSummary &summary, Language language)
         const qreal bottom = area.bottom() - footer;
         const qreal columnWidth = (area.width() - mm(8)) / 2;
         const qreal right = area.left() + columnWidth + mm(8);
-        listColumn(page, ReportText::goalsHeading(language), goals, area.left(), columnWidth, page.y(),
-            bottom, language);
+        listColumn(page, ReportText::goalsHeading(language), goals, area.left(), columnWidth,
+            page.y(), bottom, language);
         // Timeouts are few: they keep their room below the penalties.
         const qreal lineHeight = QFontMetricsF(reportFont(8.5), &writer).height();
         const qreal timeoutRoom
             = mm(10) + lineHeight * std::clamp<qsizetype>(timeouts.size(), 1, 8);
-        const qreal penaltiesEnd = listColumn(page, ReportText::penaltiesHeading(language), penalties,
-            right, columnWidth, page.y(), bottom - timeoutRoom, language);
+        const qreal penaltiesEnd = listColumn(page, ReportText::penaltiesHeading(language),
+            penalties, right, columnWidth, page.y(), bottom - timeoutRoom, language);
         listColumn(page, ReportText::timeoutsHeading(language), timeouts, right, columnWidth,
             penaltiesEnd + mm(4), bottom, language);
 

@@ -165,8 +165,8 @@ void TestFeedLog::servesTheLogInOrderWithTheNames()
     }
     // HEAD gives the same head without the body (the connection closed, as nothing follows
     // the head to tell where the answer ends).
-    const QByteArray head = exchange(m_server->port(),
-        "HEAD /api/log HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
+    const QByteArray head = exchange(
+        m_server->port(), "HEAD /api/log HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
     QCOMPARE(statusOf(head), 200);
     QCOMPARE(bodyOf(head), QByteArray());
 }
@@ -235,8 +235,8 @@ void TestFeedLog::servesTheReportInItsLanguage_data()
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QByteArray>("lang");
     QTest::addColumn<QByteArray>("heading");
-    QTest::newRow("the program's") << QByteArray("/report") << QByteArray("cs")
-                                   << QByteArray("<h2>Góly</h2>");
+    QTest::newRow("the program's")
+        << QByteArray("/report") << QByteArray("cs") << QByteArray("<h2>Góly</h2>");
     QTest::newRow("English") << QByteArray("/report?lang=en") << QByteArray("en")
                              << QByteArray("<h2>Goals</h2>");
     QTest::newRow("Czech") << QByteArray("/report?lang=cs") << QByteArray("cs")

@@ -4,17 +4,17 @@
 #include "feed/state_json.h"
 #include "support/feed_fixture.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <limits>
@@ -340,25 +340,42 @@ void TestFeedServer::servesThePagesInTheirLanguage_data()
     QTest::addColumn<QString>("home"); // the default name the scripts get
     QTest::addColumn<QString>("wrongPin"); // a message the remote's script shows
 
-    QTest::newRow("board, the program's language")
-        << "/board" << "cs" << "<title>Velorina – tabule</title>" << "DOMÁCÍ" << "Špatný PIN";
-    QTest::newRow("board in English")
-        << "/board?lang=en" << "en" << "<title>Velorina – board</title>" << "HOME" << "Wrong PIN";
-    QTest::newRow("overlay in Czech asked for")
-        << "/overlay?layout=corner&lang=cs" << "cs" << "<div id=\"offline\">bez spojení</div>"
-        << "DOMÁCÍ" << "Špatný PIN";
-    QTest::newRow("overlay in English")
-        << "/overlay?layout=corner&lang=en" << "en" << "<div id=\"offline\">no connection</div>"
-        << "HOME" << "Wrong PIN";
-    QTest::newRow("remote in English")
-        << "/remote?lang=en" << "en" << "placeholder=\"Player\" aria-label=\"Player number\""
-        << "HOME" << "Wrong PIN";
+    QTest::newRow("board, the program's language") << "/board"
+                                                   << "cs"
+                                                   << "<title>Velorina – tabule</title>"
+                                                   << "DOMÁCÍ"
+                                                   << "Špatný PIN";
+    QTest::newRow("board in English") << "/board?lang=en"
+                                      << "en"
+                                      << "<title>Velorina – board</title>"
+                                      << "HOME"
+                                      << "Wrong PIN";
+    QTest::newRow("overlay in Czech asked for") << "/overlay?layout=corner&lang=cs"
+                                                << "cs"
+                                                << "<div id=\"offline\">bez spojení</div>"
+                                                << "DOMÁCÍ"
+                                                << "Špatný PIN";
+    QTest::newRow("overlay in English") << "/overlay?layout=corner&lang=en"
+                                        << "en"
+                                        << "<div id=\"offline\">no connection</div>"
+                                        << "HOME"
+                                        << "Wrong PIN";
+    QTest::newRow("remote in English") << "/remote?lang=en"
+                                       << "en"
+                                       << "placeholder=\"Player\" aria-label=\"Player number\""
+                                       << "HOME"
+                                       << "Wrong PIN";
     QTest::newRow("a language it does not speak")
-        << "/remote?lang=de" << "cs" << "<button id=\"horn\" class=\"wide\">Siréna</button>"
-        << "DOMÁCÍ" << "Špatný PIN";
-    QTest::newRow("a code in capitals is not one")
-        << "/board?lang=EN" << "cs" << "<title>Velorina – tabule</title>" << "DOMÁCÍ"
+        << "/remote?lang=de"
+        << "cs"
+        << "<button id=\"horn\" class=\"wide\">Siréna</button>"
+        << "DOMÁCÍ"
         << "Špatný PIN";
+    QTest::newRow("a code in capitals is not one") << "/board?lang=EN"
+                                                   << "cs"
+                                                   << "<title>Velorina – tabule</title>"
+                                                   << "DOMÁCÍ"
+                                                   << "Špatný PIN";
 }
 
 void TestFeedServer::servesThePagesInTheirLanguage()
@@ -387,8 +404,8 @@ void TestFeedServer::pagesTakeEveryTextFromTheProgram_data()
     QTest::addColumn<QString>("path");
     for (const char *name : { "board", "overlay", "remote" }) {
         for (const char *lang : { "cs", "en" }) {
-            const QString path = QStringLiteral("/%1?lang=%2").arg(QLatin1String(name),
-                QLatin1String(lang));
+            const QString path
+                = QStringLiteral("/%1?lang=%2").arg(QLatin1String(name), QLatin1String(lang));
             QTest::newRow(qPrintable(path)) << path;
         }
     }
@@ -402,7 +419,8 @@ void TestFeedServer::pagesTakeEveryTextFromTheProgram()
     QVERIFY2(!body.contains("{{"), body.mid(body.indexOf("{{"), 60).constData());
     const QJsonObject texts = pageTexts(body);
     QVERIFY(!texts.isEmpty());
-    static const QRegularExpression read(QStringLiteral("(?:velorinaTexts|texts)(?:\\.(\\w+)|\\[)"));
+    static const QRegularExpression read(
+        QStringLiteral("(?:velorinaTexts|texts)(?:\\.(\\w+)|\\[)"));
     for (const QRegularExpressionMatch &match : read.globalMatch(QString::fromUtf8(body))) {
         if (!match.captured(1).isEmpty())
             QVERIFY2(texts.contains(match.captured(1)), qPrintable(match.captured(0)));
@@ -417,7 +435,8 @@ void TestFeedServer::pagesTakeEveryTextFromTheProgram()
         static const QRegularExpression czech(QStringLiteral("[ěščřžýáíéůúňťďóĚŠČŘŽÝÁÍÉŮÚŇŤĎÓ]"));
         const QRegularExpressionMatch found = czech.match(QString::fromUtf8(body));
         QVERIFY2(!found.hasMatch(),
-            qPrintable(QString::fromUtf8(body).mid(std::max<qsizetype>(0, found.capturedStart() - 40), 80)));
+            qPrintable(QString::fromUtf8(body).mid(
+                std::max<qsizetype>(0, found.capturedStart() - 40), 80)));
     }
 }
 

@@ -34,9 +34,11 @@ void TestManualPage::pages()
     QTest::addColumn<QString>("options");
     QTest::addColumn<QString>("shortcuts");
     QTest::newRow("English") << QString::fromUtf8(VELORINA_MANUAL_PAGE) << "SYNOPSIS"
-                             << "OPTIONS" << "SHORTCUTS";
+                             << "OPTIONS"
+                             << "SHORTCUTS";
     QTest::newRow("Czech") << QString::fromUtf8(VELORINA_CZECH_MANUAL_PAGE) << "POUŽITÍ"
-                           << "VOLBY" << "KLÁVESOVÉ ZKRATKY";
+                           << "VOLBY"
+                           << "KLÁVESOVÉ ZKRATKY";
 }
 
 namespace {
