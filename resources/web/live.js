@@ -54,14 +54,16 @@ function velorinaLive(onState, onConnected) {
 }
 
 // Fills every element with data-field="home.score" (a path into the state) with its value
-// (an empty one with the text named by data-empty, when it has one), and colours elements with data-color="digits" from the state's colours.
+// (with data-empty="home", the side's word of the page's language while the team has no
+// name), and colours elements with data-color="digits" from the state's colours.
 function velorinaFill(root, state) {
   root.querySelectorAll("[data-field]").forEach((element) => {
     let value = state;
     for (const key of element.dataset.field.split(".")) value = value == null ? "" : value[key];
     let text = value == null ? "" : String(value);
-    // A team without a name is called by the default name in the page's language.
-    if (text === "" && element.dataset.empty) text = velorinaTexts[element.dataset.empty] || "";
+    // A team without a name of its own is called by the side's word in the page's language.
+    const side = element.dataset.empty;
+    if (side && state[side] && state[side].named === false) text = velorinaTexts[side] || "";
     if (element.textContent !== text) element.textContent = text;
   });
   root.querySelectorAll("[data-color]").forEach((element) => {

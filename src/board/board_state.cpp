@@ -1,5 +1,7 @@
 #include "board/board_state.h"
 
+#include <QCoreApplication>
+
 bool BoardState::sameContent(const BoardState &other) const
 {
     BoardState same = other;
@@ -18,6 +20,14 @@ QString timeKindName(TimeKind kind)
         return QStringLiteral("Přestávka");
     }
     return {};
+}
+
+QString shownTeamName(const QString &name, Team team, Language language)
+{
+    if (!name.trimmed().isEmpty())
+        return name;
+    return team == Team::Home ? translatedIn(language, "Team", QT_TRANSLATE_NOOP("Team", "DOMÁCÍ"))
+                              : translatedIn(language, "Team", QT_TRANSLATE_NOOP("Team", "HOSTÉ"));
 }
 
 QString teamNameProblem(const QString &name)

@@ -1,6 +1,6 @@
 #include "feed/web_texts.h"
 
-#include "board/actions.h"
+#include "board/board_state.h"
 #include "feed/state_json.h"
 
 #include <QUrlQuery>
@@ -133,8 +133,8 @@ QByteArray translatedPage(QByteArray html, Language language)
 
 QByteArray textsBlock(Language language)
 {
-    QByteArray json = "{\"home\":" + jsonString(shownTeamName(Team::Home, QString(), language))
-        + ",\"guest\":" + jsonString(shownTeamName(Team::Guest, QString(), language));
+    QByteArray json = "{\"home\":" + jsonString(shownTeamName(QString(), Team::Home, language))
+        + ",\"guest\":" + jsonString(shownTeamName(QString(), Team::Guest, language));
     for (const ScriptText &text : kScript)
         json += ",\"" + QByteArray(text.key) + "\":" + jsonString(word(language, text.source));
     json += '}';

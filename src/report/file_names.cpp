@@ -130,7 +130,7 @@ QString exportBaseName(
         : translatedIn(language, "report", QT_TRANSLATE_NOOP("report", "zapas"));
     const auto team = [language](Team side, const QString &name) {
         const QString clean = cleanName(name, kTeamBytes);
-        return clean.isEmpty() ? shownTeamName(side, QString(), language) : clean;
+        return clean.isEmpty() ? shownTeamName(QString(), side, language) : clean;
     };
     return safeFileName(day + QLatin1Char(' ') + team(Team::Home, homeName) + QStringLiteral(" - ")
         + team(Team::Guest, guestName));

@@ -65,8 +65,8 @@ bool penalty(EventKind kind)
 
 QByteArray matchCsv(const MatchRecord &record, Language language)
 {
-    const QString home = shownTeamName(Team::Home, record.homeName, language);
-    const QString guest = shownTeamName(Team::Guest, record.guestName, language);
+    const QString home = shownTeamName(record.homeName, Team::Home, language);
+    const QString guest = shownTeamName(record.guestName, Team::Guest, language);
     // The columns' names, for people: a program reads the columns by their place.
     static const char *const header[] = {
         QT_TRANSLATE_NOOP("report", "Datum a čas"),

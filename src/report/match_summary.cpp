@@ -44,8 +44,8 @@ const QString &teamName(const MatchSummary &summary, Team team)
 MatchSummary summarize(const MatchRecord &record, Language language)
 {
     MatchSummary summary;
-    summary.homeName = shownTeamName(Team::Home, record.homeName, language);
-    summary.guestName = shownTeamName(Team::Guest, record.guestName, language);
+    summary.homeName = shownTeamName(record.homeName, Team::Home, language);
+    summary.guestName = shownTeamName(record.guestName, Team::Guest, language);
     summary.began = record.began;
     summary.ended = record.events.isEmpty() ? record.began : record.events.last().wall;
 

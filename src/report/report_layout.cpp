@@ -13,12 +13,6 @@ QString word(Language language, const char *source)
     return translatedIn(language, "report", source);
 }
 
-QLocale localeOf(Language language)
-{
-    return language == Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                         : QLocale(QLocale::Czech, QLocale::CzechRepublic);
-}
-
 } // namespace
 
 QString title(Language language)

@@ -13,8 +13,8 @@ QString pastLabel(const PastMatch &match)
 {
     const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
     return QStringLiteral("%1 · %2 – %3 · událostí: %4")
-        .arg(czech.toString(match.began, QStringLiteral("d. M. yyyy H:mm")), match.homeName,
-            match.guestName, QString::number(match.events));
+        .arg(czech.toString(match.began, QStringLiteral("d. M. yyyy H:mm")), shownTeamName(match.homeName, Team::Home),
+            shownTeamName(match.guestName, Team::Guest), QString::number(match.events));
 }
 
 } // namespace

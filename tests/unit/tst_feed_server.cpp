@@ -162,12 +162,13 @@ void TestFeedServer::stateJsonKeepsItsOrder()
     state.gameTenths = 1268;
     QCOMPARE(stateJson(state),
         QByteArray("{\"v\":1,\"rev\":7,\"home\":{\"score\":3,\"penalties\":2,\"timeouts\":1,"
-                   "\"name\":\"DOM\xc3\x81\x43\xc3\x8d\",\"timedPenalties\":["
+                   "\"name\":\"DOM\xc3\x81\x43\xc3\x8d\",\"named\":false,\"timedPenalties\":["
                    "{\"id\":3,\"player\":7,\"length\":\"02:00.0\",\"remaining\":\"00:03.2\"},"
                    "{\"id\":5,\"player\":null,\"length\":\"05:00.0\",\"remaining\":\"05:00.0\"}],"
                    "\"shownPenalties\":{\"lines\":[\"7 00:03\",\"05:00\"],\"more\":\"\"}},"
                    "\"guest\":{\"score\":12,\"penalties\":0,\"timeouts\":3,"
-                   "\"name\":\"Sokol \\\"\xc5\xbd\xc4\x8f\xc3\xa1r\\\"\",\"timedPenalties\":[],"
+                   "\"name\":\"Sokol \\\"\xc5\xbd\xc4\x8f\xc3\xa1r\\\"\",\"named\":true,"
+                   "\"timedPenalties\":[],"
                    "\"shownPenalties\":{\"lines\":[],\"more\":\"\"}},"
                    "\"period\":1,"
                    "\"periodShown\":true,\"penaltiesShown\":true,\"clock\":{\"text\":\"12:34\","
@@ -371,11 +372,11 @@ void TestFeedServer::servesThePagesInTheirLanguage_data()
         << "<button id=\"horn\" class=\"wide\">Siréna</button>"
         << "DOMÁCÍ"
         << "Špatný PIN";
-    QTest::newRow("a code in capitals is not one") << "/board?lang=EN"
-                                                   << "cs"
-                                                   << "<title>Velorina – tabule</title>"
-                                                   << "DOMÁCÍ"
-                                                   << "Špatný PIN";
+    QTest::newRow("a code in capitals") << "/board?lang=EN"
+                                        << "en"
+                                        << "<title>Velorina – board</title>"
+                                        << "HOME"
+                                        << "Wrong PIN";
 }
 
 void TestFeedServer::servesThePagesInTheirLanguage()
