@@ -1,6 +1,15 @@
 // The board state, live: one WebSocket to /api/live that comes back by itself when the
 // program restarts or the network drops. Shared by every page; the server puts it inline.
 "use strict";
+// The page's words in its language, as the program put them in the page: never a second
+// copy here. Plain data, read as JSON; the default team names are among them.
+const velorinaTexts = JSON.parse(document.getElementById("texts").textContent);
+
+// A team without a name shows the default one until the state says otherwise.
+document.querySelectorAll("[data-empty]").forEach((element) => {
+  if (element.textContent === "") element.textContent = velorinaTexts[element.dataset.empty] || "";
+});
+
 function velorinaLive(onState, onConnected) {
   let socket = null;
   let delay = 250;
@@ -44,13 +53,17 @@ function velorinaLive(onState, onConnected) {
   };
 }
 
-// Fills every element with data-field="home.score" (a path into the state) with its value,
-// and colours elements with data-color="digits" from the state's colours.
+// Fills every element with data-field="home.score" (a path into the state) with its value
+// (with data-empty="home", the side's word of the page's language while the team has no
+// name), and colours elements with data-color="digits" from the state's colours.
 function velorinaFill(root, state) {
   root.querySelectorAll("[data-field]").forEach((element) => {
     let value = state;
     for (const key of element.dataset.field.split(".")) value = value == null ? "" : value[key];
-    const text = String(value);
+    let text = value == null ? "" : String(value);
+    // A team without a name of its own is called by the side's word in the page's language.
+    const side = element.dataset.empty;
+    if (side && state[side] && state[side].named === false) text = velorinaTexts[side] || "";
     if (element.textContent !== text) element.textContent = text;
   });
   root.querySelectorAll("[data-color]").forEach((element) => {
@@ -75,11 +88,11 @@ function velorinaFillPenalties(root, state) {
   root.querySelectorAll("[data-timed]").forEach((element) => {
     const team = state[element.dataset.timed];
     const shown = (team && team.shownPenalties) || { lines: [], more: "" };
-    const texts = shown.more ? shown.lines.concat([shown.more]) : shown.lines;
-    while (element.children.length > texts.length) element.lastElementChild.remove();
-    while (element.children.length < texts.length)
+    const entries = shown.more ? shown.lines.concat([shown.more]) : shown.lines;
+    while (element.children.length > entries.length) element.lastElementChild.remove();
+    while (element.children.length < entries.length)
       element.appendChild(document.createElement("span"));
-    texts.forEach((text, i) => {
+    entries.forEach((text, i) => {
       const line = element.children[i];
       if (line.textContent !== text) line.textContent = text;
       line.classList.toggle("more", i === shown.lines.length);

@@ -7,6 +7,7 @@
 #include "feed/log_json.h"
 #include "feed/request_head.h"
 #include "feed/state_json.h"
+#include "feed/web_texts.h"
 #include "report/match_summary.h"
 #include "report/report_html.h"
 
@@ -111,10 +112,10 @@ std::optional<FeedRoutes::Answer> FeedRoutes::screen(const RequestHead &head) co
     return std::nullopt;
 }
 
-FeedRoutes::Answer FeedRoutes::page(const QString &name) const
+FeedRoutes::Answer FeedRoutes::page(const QString &name, Language language) const
 {
-    // Each page is one file when served: the shared live-state script is put in at the
-    // marker, so that a browser source never needs a second request.
+    // Each page is one file when served: its texts and the shared live-state script are put
+    // in at the marker, so that a browser source never needs a second request.
     static const QByteArray marker = QByteArrayLiteral("<script src=\"live.js\"></script>");
     QFile file(QStringLiteral(":/web/") + name);
     QFile script(QStringLiteral(":/web/live.js"));
@@ -122,8 +123,9 @@ FeedRoutes::Answer FeedRoutes::page(const QString &name) const
         return error(404, "not found");
     Answer answer;
     answer.contentType = QByteArrayLiteral("text/html; charset=utf-8");
-    answer.body = file.readAll();
-    answer.body.replace(marker, "<script>\n" + script.readAll() + "</script>");
+    answer.body = translatedPage(file.readAll(), language);
+    answer.body.replace(
+        marker, textsBlock(language) + "<script>\n" + script.readAll() + "</script>");
     return answer;
 }
 
@@ -170,7 +172,7 @@ FeedRoutes::Answer FeedRoutes::answer(
     if (head.path == "/api/log")
         return log();
     if (head.path == "/report")
-        return report();
+        return report(pageLanguage(head.query));
     if (!get) {
         // Only a JSON body is taken: a page of another site cannot send one without the
         // browser asking first, and that question (OPTIONS) is refused.
@@ -178,7 +180,8 @@ FeedRoutes::Answer FeedRoutes::answer(
             return error(415, "send application/json");
         return head.path == "/api/pair" ? pair(body, address) : runAction(body, address);
     }
-    return page(QString::fromLatin1(head.path.mid(1)) + QStringLiteral(".html"));
+    return page(
+        QString::fromLatin1(head.path.mid(1)) + QStringLiteral(".html"), pageLanguage(head.query));
 }
 
 FeedRoutes::Answer FeedRoutes::log()
@@ -198,25 +201,27 @@ FeedRoutes::Answer FeedRoutes::log()
     return result;
 }
 
-FeedRoutes::Answer FeedRoutes::report()
+FeedRoutes::Answer FeedRoutes::report(Language language)
 {
     if (!m_record)
         return error(404, "no match record");
     const qint64 now = m_clock();
-    if (m_reportBody.isEmpty() || now - m_reportMadeAt >= FeedLimits::kReportMs) {
+    ReportCache &cache = m_reports[language];
+    if (cache.body.isEmpty() || now - cache.madeAt >= FeedLimits::kReportMs) {
         MatchRecord record = m_record();
-        if (m_reportBody.isEmpty() || !(record == m_reportOf)) {
+        if (cache.body.isEmpty() || !(record == cache.of)) {
             QFile css(QStringLiteral(":/web/report.css"));
             if (!css.open(QIODevice::ReadOnly))
                 return error(404, "not found");
-            m_reportBody = reportHtml(summarize(record), css.readAll(), FeedLimits::kReportLines);
-            m_reportOf = std::move(record);
-            m_reportMadeAt = now;
+            cache.body = reportHtml(
+                summarize(record, language), css.readAll(), FeedLimits::kReportLines, language);
+            cache.of = std::move(record);
+            cache.madeAt = now;
         }
     }
     Answer result;
     result.contentType = QByteArrayLiteral("text/html; charset=utf-8");
-    result.body = m_reportBody;
+    result.body = cache.body;
     // Names come from the network: even if one got past the escaping, it could run nothing.
     result.headers = "Content-Security-Policy: default-src 'none'; style-src 'unsafe-inline'\r\n";
     return result;

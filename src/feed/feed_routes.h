@@ -3,12 +3,14 @@
 #include "feed/pin_guard.h"
 #include "feed/remote_sessions.h"
 #include "record/match_record.h"
+#include "settings/language.h"
 
 #include <QByteArray>
 #include <QSet>
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 class ActionTarget;
@@ -60,9 +62,10 @@ public:
 private:
     Answer pair(const QByteArray &body, const QString &address);
     std::optional<Answer> judgePin(const QString &pin, const QString &address);
-    Answer page(const QString &name) const;
+    // The page in the language asked for.
+    Answer page(const QString &name, Language language) const;
     Answer log();
-    Answer report();
+    Answer report(Language language);
 
     BoardPublisher *m_board;
     ActionTarget *m_actions;
@@ -73,11 +76,15 @@ private:
 
     // The answers made from the record, kept until it changes: a client asking again and
     // again costs a copy, never a new rendering. The page is made again at most once in
-    // kReportMs, however fast the record changes.
+    // kReportMs in each language, however fast the record changes.
+    struct ReportCache
+    {
+        MatchRecord of;
+        QByteArray body;
+        qint64 madeAt = 0;
+    };
     RecordSource m_record;
     MatchRecord m_logOf;
     QByteArray m_logBody;
-    MatchRecord m_reportOf;
-    QByteArray m_reportBody;
-    qint64 m_reportMadeAt = 0;
+    std::map<Language, ReportCache> m_reports;
 };

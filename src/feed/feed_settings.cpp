@@ -5,6 +5,7 @@
 #include "settings/ini_file.h"
 #include "settings/state_files.h"
 
+#include <QCoreApplication>
 #include <QNetworkInterface>
 
 FeedSettings readFeedSettings(
@@ -82,9 +83,12 @@ QString feedMenuText(
     const FeedSettings &settings, bool listening, bool portTaken, const QString &error)
 {
     if (listening)
-        return QStringLiteral("Dálkové ovládání: %1, PIN %2")
+        //: The menu's line: the remote's address and its PIN
+        return QCoreApplication::translate("feed", "Dálkové ovládání: %1, PIN %2")
             .arg(remoteUrl(settings), settings.pin);
     if (portTaken)
-        return QStringLiteral("Přenos nedostupný: port %1 obsazen").arg(settings.port);
-    return QStringLiteral("Přenos nedostupný: %1").arg(error);
+        return QCoreApplication::translate("feed", "Přenos nedostupný: port %1 obsazen")
+            .arg(settings.port);
+    //: The live feed could not start: %1 says why
+    return QCoreApplication::translate("feed", "Přenos nedostupný: %1").arg(error);
 }

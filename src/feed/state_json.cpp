@@ -35,12 +35,14 @@ QByteArray penaltyJson(const TimedPenalty &penalty, qint64 gameTenths)
         + penaltyText(remainingTenths(penalty, gameTenths)).toLatin1() + "\"}";
 }
 
-// The name as the program shows it: a team without one is called by the side's word.
+// The name as the program shows it: a team without one is called by the side's word, and
+// "named" says so, for a page in another language to use its own word.
 QByteArray sideJson(const BoardSide &side, const MatchTeam &team, Team which, qint64 gameTenths)
 {
     QByteArray out = "{\"score\":" + QByteArray::number(side.score) + ",\"penalties\":"
         + QByteArray::number(side.penalties) + ",\"timeouts\":" + QByteArray::number(side.timeouts)
-        + ",\"name\":" + jsonString(shownTeamName(team.name, which)) + ",\"timedPenalties\":[";
+        + ",\"name\":" + jsonString(shownTeamName(team.name, which))
+        + ",\"named\":" + boolText(!team.name.trimmed().isEmpty()) + ",\"timedPenalties\":[";
     for (const TimedPenalty &penalty : team.timedPenalties) {
         if (out.back() != '[')
             out += ',';

@@ -1,35 +1,70 @@
 #include "report/event_texts.h"
 
+#include <QtGlobal>
+
 QString teamKey(Team team)
 {
     return team == Team::Home ? QStringLiteral("home") : QStringLiteral("guest");
 }
 
-QString eventName(EventKind kind)
+QString eventName(EventKind kind, Language language)
 {
+    const char *source = nullptr;
     switch (kind) {
     case EventKind::Score:
-        return QStringLiteral("skóre");
+        source = QT_TRANSLATE_NOOP("report", "skóre");
+        break;
     case EventKind::PenaltyCount:
-        return QStringLiteral("počet trestů");
+        source = QT_TRANSLATE_NOOP("report", "počet trestů");
+        break;
     case EventKind::PenaltyStarted:
-        return QStringLiteral("trest");
+        source = QT_TRANSLATE_NOOP("report", "trest");
+        break;
     case EventKind::PenaltyEnded:
-        return QStringLiteral("konec trestu");
+        source = QT_TRANSLATE_NOOP("report", "konec trestu");
+        break;
     case EventKind::PenaltyRemoved:
-        return QStringLiteral("trest zrušen");
+        source = QT_TRANSLATE_NOOP("report", "trest zrušen");
+        break;
     case EventKind::Timeouts:
-        return QStringLiteral("timeouty");
+        source = QT_TRANSLATE_NOOP("report", "timeouty");
+        break;
     case EventKind::Period:
-        return QStringLiteral("část utkání");
+        source = QT_TRANSLATE_NOOP("report", "část utkání");
+        break;
     case EventKind::ClockStarted:
-        return QStringLiteral("start");
+        //: The game clock was started
+        source = QT_TRANSLATE_NOOP("report", "start");
+        break;
     case EventKind::ClockStopped:
-        return QStringLiteral("stop");
+        //: The game clock was stopped
+        source = QT_TRANSLATE_NOOP("report", "stop");
+        break;
     case EventKind::KindChanged:
-        return QStringLiteral("druh času");
+        //: The clock switched between game time, a timeout and a break
+        source = QT_TRANSLATE_NOOP("report", "druh času");
+        break;
     case EventKind::TeamName:
-        return QStringLiteral("jméno týmu");
+        source = QT_TRANSLATE_NOOP("report", "jméno týmu");
+        break;
     }
-    return {};
+    return source ? translatedIn(language, "report", source) : QString();
+}
+
+QString timeKindWord(TimeKind kind, Language language)
+{
+    const char *source = nullptr;
+    switch (kind) {
+    case TimeKind::Timeout:
+        source = QT_TRANSLATE_NOOP("report", "Timeout");
+        break;
+    case TimeKind::Game:
+        //: The clock counts game time
+        source = QT_TRANSLATE_NOOP("report", "Hra");
+        break;
+    case TimeKind::Break:
+        source = QT_TRANSLATE_NOOP("report", "Přestávka");
+        break;
+    }
+    return source ? translatedIn(language, "report", source) : QString();
 }

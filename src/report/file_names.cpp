@@ -121,15 +121,19 @@ QString safeFileName(const QString &name, int maxBytes, const QString &fallback)
     return clean;
 }
 
-QString exportBaseName(const QDate &date, const QString &homeName, const QString &guestName)
+QString exportBaseName(
+    const QDate &date, const QString &homeName, const QString &guestName, Language language)
 {
-    const QString day = date.isValid() ? date.toString(Qt::ISODate) : QStringLiteral("zapas");
-    const auto team = [](const QString &name, Team side) {
+    const QString day = date.isValid()
+        ? date.toString(Qt::ISODate)
+        //: A file's name when the match has no date: plain letters, no blank
+        : translatedIn(language, "report", QT_TRANSLATE_NOOP("report", "zapas"));
+    const auto team = [language](Team side, const QString &name) {
         const QString clean = cleanName(name, kTeamBytes);
-        return clean.isEmpty() ? shownTeamName(QString(), side) : clean;
+        return clean.isEmpty() ? shownTeamName(QString(), side, language) : clean;
     };
-    return safeFileName(day + QLatin1Char(' ') + team(homeName, Team::Home)
-        + QStringLiteral(" - ") + team(guestName, Team::Guest));
+    return safeFileName(day + QLatin1Char(' ') + team(Team::Home, homeName) + QStringLiteral(" - ")
+        + team(Team::Guest, guestName));
 }
 
 QString defaultExportFolder(

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include "settings/language.h"
+
 // Names of exported files that every file system takes: Windows' reserved names and
 // characters, its dislike of dots and blanks at the end, and the byte limits of names.
 
@@ -16,8 +18,10 @@ QString safeFileName(
     const QString &name, int maxBytes = 200, const QString &fallback = QStringLiteral("zapas"));
 
 // "2026-12-15 Sokol Brno - HC Vítkovice": the match's date and its teams, each team's name
-// made safe and kept short enough that both fit, without extension.
-QString exportBaseName(const QDate &date, const QString &homeName, const QString &guestName);
+// made safe and kept short enough that both fit, without extension. A team without a name
+// is called by the default name in `language`.
+QString exportBaseName(const QDate &date, const QString &homeName, const QString &guestName,
+    Language language = programLanguage());
 
 // Where exports go when the operator has chosen nowhere yet: $XDG_DOCUMENTS_DIR when it
 // names a folder, else the system's documents folder when there is one, else the home.

@@ -63,24 +63,43 @@ bool penalty(EventKind kind)
 
 } // namespace
 
-QByteArray matchCsv(const MatchRecord &record)
+QByteArray matchCsv(const MatchRecord &record, Language language)
 {
-    const QString home = shownTeamName(record.homeName, Team::Home);
-    const QString guest = shownTeamName(record.guestName, Team::Guest);
-    QString out
-        = line({ QStringLiteral("Datum a čas"), QStringLiteral("Část"), QStringLiteral("Čas hry"),
-            QStringLiteral("Událost"), QStringLiteral("Tým"), QStringLiteral("Hodnota"),
-            QStringLiteral("Předchozí"), QStringLiteral("Oprava"), QStringLiteral("Trest"),
-            QStringLiteral("Hráč"), QStringLiteral("Délka"), QStringLiteral("Text") });
+    const QString home = shownTeamName(record.homeName, Team::Home, language);
+    const QString guest = shownTeamName(record.guestName, Team::Guest, language);
+    // The columns' names, for people: a program reads the columns by their place.
+    static const char *const header[] = {
+        QT_TRANSLATE_NOOP("report", "Datum a čas"),
+        //: The period of the match
+        QT_TRANSLATE_NOOP("report", "Část"),
+        QT_TRANSLATE_NOOP("report", "Čas hry"),
+        QT_TRANSLATE_NOOP("report", "Událost"),
+        QT_TRANSLATE_NOOP("report", "Tým"),
+        QT_TRANSLATE_NOOP("report", "Hodnota"),
+        //: The value before the event
+        QT_TRANSLATE_NOOP("report", "Předchozí"),
+        //: Whether the event corrected an earlier one
+        QT_TRANSLATE_NOOP("report", "Oprava"),
+        QT_TRANSLATE_NOOP("report", "Trest"),
+        QT_TRANSLATE_NOOP("report", "Hráč"),
+        QT_TRANSLATE_NOOP("report", "Délka"),
+        QT_TRANSLATE_NOOP("report", "Text"),
+    };
+    QStringList names;
+    for (const char *name : header)
+        names.append(field(translatedIn(language, "report", name)));
+    //: In the CSV's correction column
+    const QString yes = translatedIn(language, "report", QT_TRANSLATE_NOOP("report", "ano"));
+    QString out = line(names);
     for (const MatchEvent &event : record.events) {
         QStringList fields;
         fields << event.wall.toString(Qt::ISODate) << QString::number(event.period)
-               << field(event.clock) << eventName(event.kind);
+               << field(event.clock) << field(eventName(event.kind, language));
         fields << (event.team ? nameField(*event.team == Team::Home ? home : guest) : QString());
         const bool numbers = counts(event.kind);
         fields << (numbers ? QString::number(event.value) : QString())
                << (numbers ? QString::number(event.previous) : QString())
-               << (event.correction ? QStringLiteral("ano") : QString());
+               << (event.correction ? field(yes) : QString());
         const bool given = penalty(event.kind);
         fields << (given ? QString::number(event.penaltyId) : QString())
                << (given && event.player ? QString::number(event.player) : QString())
@@ -89,7 +108,7 @@ QByteArray matchCsv(const MatchRecord &record)
         if (event.kind == EventKind::TeamName)
             text = nameField(event.text);
         else if (event.kind == EventKind::KindChanged)
-            text = timeKindName(TimeKind(event.value));
+            text = field(timeKindWord(TimeKind(event.value), language));
         fields << text;
         out += line(fields);
     }

@@ -30,9 +30,10 @@ template <typename Entry> void takeBack(QList<Entry> &entries, Team team, int co
 
 } // namespace
 
-QString periodName(int period)
+QString periodName(int period, Language language)
 {
-    return QStringLiteral("%1. část").arg(period);
+    //: A period of the match by its number: "1. část"
+    return translatedIn(language, "report", QT_TRANSLATE_NOOP("report", "%1. část")).arg(period);
 }
 
 const QString &teamName(const MatchSummary &summary, Team team)
@@ -40,11 +41,11 @@ const QString &teamName(const MatchSummary &summary, Team team)
     return team == Team::Home ? summary.homeName : summary.guestName;
 }
 
-MatchSummary summarize(const MatchRecord &record)
+MatchSummary summarize(const MatchRecord &record, Language language)
 {
     MatchSummary summary;
-    summary.homeName = shownTeamName(record.homeName, Team::Home);
-    summary.guestName = shownTeamName(record.guestName, Team::Guest);
+    summary.homeName = shownTeamName(record.homeName, Team::Home, language);
+    summary.guestName = shownTeamName(record.guestName, Team::Guest, language);
     summary.began = record.began;
     summary.ended = record.events.isEmpty() ? record.began : record.events.last().wall;
 

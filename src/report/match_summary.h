@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record/match_record.h"
+#include "settings/language.h"
 
 #include <QDateTime>
 #include <QList>
@@ -63,7 +64,7 @@ struct PeriodMark
 
 struct MatchSummary
 {
-    QString homeName; // never empty: the board's own names stand in
+    QString homeName; // never empty: the default names in the summary's language stand in
     QString guestName;
     QDateTime began;
     QDateTime ended; // the last event's wall time; `began` when there is none
@@ -89,9 +90,9 @@ struct MatchSummary
 // Reads the record: a score that goes up by n adds n goals at that moment; one that goes
 // down takes back that many of the team's latest goals, wherever they were scored. Timeout
 // marks are read the same way. A timed penalty ends when it ran out or was removed.
-MatchSummary summarize(const MatchRecord &record);
+MatchSummary summarize(const MatchRecord &record, Language language = programLanguage());
 
 // "1. část", the way the report names a period.
-QString periodName(int period);
+QString periodName(int period, Language language = programLanguage());
 // The team's name as the summary gives it.
 const QString &teamName(const MatchSummary &summary, Team team);

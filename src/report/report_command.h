@@ -14,7 +14,7 @@ struct ReportCommandResult
 {
     int status = 0; // 0 written; 1 no match, or the folder refused the files
     QStringList written; // the files' paths, for standard output
-    QString error; // for standard error, in Czech, without the program's name
+    QString error; // for standard error, in the program's language, without the program's name
 };
 
 ReportCommandResult writeLastMatchReport(

@@ -28,30 +28,32 @@ QString number(qreal value)
     return QString::number(value, 'f', 1);
 }
 
-QString list(const QString &heading, const QString &kind, const QStringList &lines, int most)
+QString list(const QString &heading, const QString &kind, const QStringList &lines, int most,
+    Language language)
 {
-    QString html = QStringLiteral("<section class=\"%1\"><h2>%2</h2>").arg(kind, heading);
+    QString html = QStringLiteral("<section class=\"%1\"><h2>%2</h2>").arg(kind, escaped(heading));
     if (lines.isEmpty())
         return html
-            + QStringLiteral("<p class=\"none\">%1</p></section>\n").arg(ReportText::kNoEntries);
+            + QStringLiteral("<p class=\"none\">%1</p></section>\n")
+                  .arg(escaped(ReportText::noEntries(language)));
     html += QStringLiteral("<ul>");
     const qsizetype shown = std::min<qsizetype>(lines.size(), most);
     for (qsizetype i = 0; i < shown; ++i)
         html += QStringLiteral("<li>") + escaped(lines[i]) + QStringLiteral("</li>");
     if (lines.size() > shown)
         html += QStringLiteral("<li class=\"more\">")
-            + escaped(ReportText::more(lines.size() - shown)) + QStringLiteral("</li>");
+            + escaped(ReportText::more(lines.size() - shown, language)) + QStringLiteral("</li>");
     return html + QStringLiteral("</ul></section>\n");
 }
 
-QString svgChart(const MatchSummary &summary)
+QString svgChart(const MatchSummary &summary, Language language)
 {
     const ScoreChart chart = scoreChart(summary, QRectF(0, 0, kChartWidth, kChartHeight), 360, 3);
     QString svg = QStringLiteral("<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" "
                                  "viewBox=\"0 0 %1 %2\" role=\"img\" aria-label=\"%3\">\n")
                       .arg(kChartWidth)
                       .arg(kChartHeight)
-                      .arg(escaped(ReportText::kChartName));
+                      .arg(escaped(ReportText::chartName(language)));
     const QRectF &plot = chart.plot;
     for (const ScoreChart::Tick &tick : chart.scores) {
         svg += QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\"/>"
@@ -64,14 +66,14 @@ QString svgChart(const MatchSummary &summary)
                    .arg(number(tick.at), number(plot.bottom() + 14), escaped(tick.label));
     }
     svg += QStringLiteral("<text class=\"axis\" x=\"%1\" y=\"%2\">%3</text>\n")
-               .arg(
-                   number(plot.right()), number(kChartHeight - 1), escaped(ReportText::kChartAxis));
+               .arg(number(plot.right()), number(kChartHeight - 1),
+                   escaped(ReportText::chartAxis(language)));
     for (const ScoreChart::Tick &mark : chart.periods) {
         svg += QStringLiteral("<line class=\"period\" x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\"/>"
                               "<text class=\"period\" x=\"%4\" y=\"%5\">%6</text>\n")
                    .arg(number(mark.at), number(plot.top()), number(plot.bottom()),
                        number(mark.at + 3), number(plot.top() - 4),
-                       escaped(ReportText::periodMark(mark.label)));
+                       escaped(periodName(mark.value, language)));
     }
     svg += QStringLiteral("<rect class=\"frame\" x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"/>\n")
                .arg(number(plot.left()), number(plot.top()), number(plot.width()),
@@ -90,27 +92,29 @@ QString svgChart(const MatchSummary &summary)
 
 } // namespace
 
-QByteArray reportHtml(const MatchSummary &summary, const QByteArray &css, int most)
+QByteArray reportHtml(
+    const MatchSummary &summary, const QByteArray &css, int most, Language language)
 {
-    const QStringList goals = ReportText::goals(summary);
-    const QStringList penalties = ReportText::penalties(summary);
-    const QStringList timeouts = ReportText::timeouts(summary);
+    const QStringList goals = ReportText::goals(summary, language);
+    const QStringList penalties = ReportText::penalties(summary, language);
+    const QStringList timeouts = ReportText::timeouts(summary, language);
 
     QString periods;
-    for (const QString &line : ReportText::byPeriod(summary))
+    for (const QString &line : ReportText::byPeriod(summary, language))
         periods += QStringLiteral("<span>") + escaped(line) + QStringLiteral("</span> ");
-    const QString counts = ReportText::penaltyCounts(summary);
+    const QString counts = ReportText::penaltyCounts(summary, language);
 
     QString html
-        = QStringLiteral("<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\">\n"
+        = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
                          "<meta name=\"viewport\" content=\"width=device-width\">\n"
-                         "<title>%1: %2</title>\n<style>\n")
-              .arg(escaped(ReportText::title()), escaped(ReportText::teams(summary)));
+                         "<title>%2: %3</title>\n<style>\n")
+              .arg(languageCode(language), escaped(ReportText::title(language)),
+                  escaped(ReportText::teams(summary)));
     QByteArray page = html.toUtf8() + css;
     html = QStringLiteral("</style>\n</head>\n<body>\n<main class=\"report\">\n");
     html += QStringLiteral("<p class=\"title\">%1</p>\n<h1>%2</h1>\n<p class=\"when\">%3</p>\n")
-                .arg(escaped(ReportText::title()), escaped(ReportText::teams(summary)),
-                    escaped(ReportText::when(summary)));
+                .arg(escaped(ReportText::title(language)), escaped(ReportText::teams(summary)),
+                    escaped(ReportText::when(summary, language)));
     html += QStringLiteral("<p class=\"final\">%1</p>\n<p class=\"periods\">%2</p>\n")
                 .arg(escaped(ReportText::finalScore(summary)), periods.trimmed());
     html += QStringLiteral("<ul class=\"legend\"><li class=\"home\"><span style=\"background:%1\">"
@@ -118,14 +122,17 @@ QByteArray reportHtml(const MatchSummary &summary, const QByteArray &css, int mo
                            "%4</li></ul>\n")
                 .arg(colorText(kHomeColor), escaped(summary.homeName), colorText(kGuestColor),
                     escaped(summary.guestName));
-    html += svgChart(summary);
+    html += svgChart(summary, language);
     html += QStringLiteral("<div class=\"lists\">\n");
-    html += list(ReportText::kGoals, QStringLiteral("goals"), goals, most);
+    html
+        += list(ReportText::goalsHeading(language), QStringLiteral("goals"), goals, most, language);
     html += QStringLiteral("<div>\n");
-    html += list(ReportText::kPenalties, QStringLiteral("penalties"), penalties, most);
+    html += list(ReportText::penaltiesHeading(language), QStringLiteral("penalties"), penalties,
+        most, language);
     if (!counts.isEmpty())
         html += QStringLiteral("<p class=\"counts\">") + escaped(counts) + QStringLiteral("</p>\n");
-    html += list(ReportText::kTimeouts, QStringLiteral("timeouts"), timeouts, most);
+    html += list(ReportText::timeoutsHeading(language), QStringLiteral("timeouts"), timeouts, most,
+        language);
     html += QStringLiteral("</div>\n</div>\n</main>\n</body>\n</html>\n");
     return page + html.toUtf8();
 }

@@ -76,7 +76,7 @@ private:
 // column is wide, as many as fit above `bottom`; the last that fits says how many more
 // there were.
 qreal listColumn(Page &page, const QString &heading, const QStringList &lines, qreal left,
-    qreal width, qreal top, qreal bottom)
+    qreal width, qreal top, qreal bottom, Language language)
 {
     const QFont headingFont = reportFont(11, true);
     const QFont font = reportFont(8.5);
@@ -86,7 +86,7 @@ qreal listColumn(Page &page, const QString &heading, const QStringList &lines, q
     const QFontMetricsF metrics(font, painter.device());
     const qreal oneLine = metrics.height();
     if (lines.isEmpty())
-        return y + page.line(ReportText::kNoEntries, font, left, width, y);
+        return y + page.line(ReportText::noEntries(language), font, left, width, y);
     painter.setFont(font);
     const int flags = int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -95,7 +95,7 @@ qreal listColumn(Page &page, const QString &heading, const QStringList &lines, q
         // The last entry needs no room for the note after it.
         const qreal needed = height + (i + 1 < lines.size() ? oneLine : 0);
         if (y + needed > bottom) {
-            y += page.line(ReportText::more(lines.size() - i), font, left, width, y);
+            y += page.line(ReportText::more(lines.size() - i, language), font, left, width, y);
             break;
         }
         painter.setFont(font);
@@ -105,7 +105,8 @@ qreal listColumn(Page &page, const QString &heading, const QStringList &lines, q
     return y;
 }
 
-void drawChart(QPainter &painter, const MatchSummary &summary, const QRectF &frame)
+void drawChart(
+    QPainter &painter, const MatchSummary &summary, const QRectF &frame, Language language)
 {
     const QColor home = QColor::fromRgb(kHomeColor);
     const QColor guest = QColor::fromRgb(kGuestColor);
@@ -133,7 +134,7 @@ void drawChart(QPainter &painter, const MatchSummary &summary, const QRectF &fra
     painter.drawText(
         QRectF(chart.plot.right() - mm(40), chart.plot.bottom() + mm(0.5) + metrics.height(),
             mm(40), metrics.height()),
-        Qt::AlignRight | Qt::AlignTop, ReportText::kChartAxis);
+        Qt::AlignRight | Qt::AlignTop, ReportText::chartAxis(language));
 
     QPen periodPen(QColor(0x60, 0x60, 0x60), mm(0.3), Qt::DashLine);
     for (const ScoreChart::Tick &mark : chart.periods) {
@@ -142,7 +143,7 @@ void drawChart(QPainter &painter, const MatchSummary &summary, const QRectF &fra
         painter.setPen(Qt::black);
         painter.drawText(QRectF(mark.at + mm(0.8), chart.plot.top() - metrics.height(), mm(20),
                              metrics.height()),
-            Qt::AlignLeft | Qt::AlignBottom, ReportText::periodMark(mark.label));
+            Qt::AlignLeft | Qt::AlignBottom, periodName(mark.value, language));
     }
     painter.setPen(QPen(Qt::black, mm(0.25)));
     painter.setBrush(Qt::NoBrush);
@@ -158,7 +159,7 @@ void drawChart(QPainter &painter, const MatchSummary &summary, const QRectF &fra
 
 } // namespace
 
-QByteArray reportPdf(const MatchSummary &summary)
+QByteArray reportPdf(const MatchSummary &summary, Language language)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -168,19 +169,20 @@ QByteArray reportPdf(const MatchSummary &summary)
         writer.setResolution(kDpi);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
             QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        writer.setTitle(ReportText::title() + QStringLiteral(": ") + ReportText::teams(summary));
+        writer.setTitle(
+            ReportText::title(language) + QStringLiteral(": ") + ReportText::teams(summary));
         writer.setCreator(QStringLiteral("Velorina"));
         QPainter painter(&writer);
         const QRectF area(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
         Page page(painter, area);
 
-        page.row(ReportText::title(), reportFont(10));
+        page.row(ReportText::title(language), reportFont(10));
         page.row(ReportText::teams(summary), reportFont(20, true));
-        page.row(ReportText::when(summary), reportFont(10));
+        page.row(ReportText::when(summary, language), reportFont(10));
         page.skip(mm(3));
         page.row(ReportText::finalScore(summary), reportFont(30, true), Qt::AlignHCenter);
-        page.row(ReportText::byPeriod(summary).join(QStringLiteral("    ")), reportFont(10),
-            Qt::AlignHCenter);
+        page.row(ReportText::byPeriod(summary, language).join(QStringLiteral("    ")),
+            reportFont(10), Qt::AlignHCenter);
         page.skip(mm(4));
 
         // The legend names the colours, so the figure is read without the page around it.
@@ -197,29 +199,30 @@ QByteArray reportPdf(const MatchSummary &summary)
         page.skip(legendHeight + mm(4));
         const QRectF chartFrame(area.left(), page.y(), area.width(), mm(75));
         painter.save();
-        drawChart(painter, summary, chartFrame);
+        drawChart(painter, summary, chartFrame, language);
         painter.restore();
         page.skip(chartFrame.height() + mm(6));
 
-        const QStringList goals = ReportText::goals(summary);
-        QStringList penalties = ReportText::penalties(summary);
-        if (const QString counts = ReportText::penaltyCounts(summary); !counts.isEmpty())
+        const QStringList goals = ReportText::goals(summary, language);
+        QStringList penalties = ReportText::penalties(summary, language);
+        if (const QString counts = ReportText::penaltyCounts(summary, language); !counts.isEmpty())
             penalties.append(counts);
-        const QStringList timeouts = ReportText::timeouts(summary);
+        const QStringList timeouts = ReportText::timeouts(summary, language);
 
         const qreal footer = mm(6);
         const qreal bottom = area.bottom() - footer;
         const qreal columnWidth = (area.width() - mm(8)) / 2;
         const qreal right = area.left() + columnWidth + mm(8);
-        listColumn(page, ReportText::kGoals, goals, area.left(), columnWidth, page.y(), bottom);
+        listColumn(page, ReportText::goalsHeading(language), goals, area.left(), columnWidth,
+            page.y(), bottom, language);
         // Timeouts are few: they keep their room below the penalties.
         const qreal lineHeight = QFontMetricsF(reportFont(8.5), &writer).height();
         const qreal timeoutRoom
             = mm(10) + lineHeight * std::clamp<qsizetype>(timeouts.size(), 1, 8);
-        const qreal penaltiesEnd = listColumn(page, ReportText::kPenalties, penalties, right,
-            columnWidth, page.y(), bottom - timeoutRoom);
-        listColumn(page, ReportText::kTimeouts, timeouts, right, columnWidth, penaltiesEnd + mm(4),
-            bottom);
+        const qreal penaltiesEnd = listColumn(page, ReportText::penaltiesHeading(language),
+            penalties, right, columnWidth, page.y(), bottom - timeoutRoom, language);
+        listColumn(page, ReportText::timeoutsHeading(language), timeouts, right, columnWidth,
+            penaltiesEnd + mm(4), bottom, language);
 
         painter.setPen(QColor(0x70, 0x70, 0x70));
         page.line(QStringLiteral("Velorina"), reportFont(7), area.left(), area.width(),

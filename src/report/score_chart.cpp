@@ -74,8 +74,8 @@ ScoreChart scoreChart(const MatchSummary &summary, const QRectF &frame, int colu
         return chart.plot.left() + qreal(tenths) / qreal(end) * chart.plot.width();
     };
     for (const PeriodMark &mark : summary.periods)
-        chart.periods.append(
-            { x(std::min(mark.gameTenths, end)), QStringLiteral("%1.").arg(mark.period) });
+        chart.periods.append({ x(std::min(mark.gameTenths, end)),
+            QStringLiteral("%1.").arg(mark.period), mark.period });
     const qint64 minutes = end / 600;
     const qint64 minuteStep = niceStep(std::max<qint64>(minutes, 1), 10);
     for (qint64 minute = 0; minute * 600 <= end; minute += minuteStep)

@@ -15,6 +15,7 @@ struct ScoreChart
     {
         qreal at = 0; // x for the time axis, y for the score axis
         QString label;
+        int value = 0; // the period a period's mark is for
     };
     QRectF plot; // the axes' rectangle inside the frame, room for labels around it
     QList<QPointF> home; // step lines: flat between goals, upright at each goal

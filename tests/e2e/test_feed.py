@@ -2,7 +2,7 @@
 (headless Chromium), the overlay and the board show a score set by a hotkey, a click on
 the remote's "+" changes the main window's score (read back from the screen), team names
 and running penalties given through the action API show on the overlay and the board, the
-remote's match controls act, the pages come back by themselves when the program restarts,
+remote's match controls act, a page asked for in English speaks English, the pages come back by themselves when the program restarts,
 and a taken port leaves the program running without the feed. Everything on 127.0.0.1."""
 
 import json
@@ -304,6 +304,35 @@ def ws_package():
     return os.path.join(NODE_DIR, "node_modules")
 
 
+def test_pages_speak_english_when_asked():
+    """The program speaks Czech; a page asked for in English has every word in English: its
+    markup, the texts its script shows, the default team names and the answers' messages."""
+    port = free_port()
+    with start(port), browser.Browser(412, 860) as page:
+        page.open("http://127.0.0.1:%d/remote?lang=en#pin=000000" % port)
+        page.wait_for(HOME_SCORE_TEXT + " === '0'", what="the English remote to show the state")
+        assert page.evaluate("document.documentElement.lang") == "en"
+        assert page.evaluate("document.title") == "Velorina – remote"
+        assert page.evaluate(name_text("home")) == "HOME"
+        assert page.evaluate(name_text("guest")) == "GUESTS"
+        assert page.evaluate("document.getElementById('horn').textContent") == "Horn"
+        assert page.evaluate("document.getElementById('penalty-end').selectedOptions[0].text") \
+            == "No running penalty"
+        assert page.evaluate("document.querySelector('.row-label').textContent") == "Score 0"
+        page.click('[data-action="home-score+1"]')
+        page.wait_for("document.getElementById('message').textContent === 'Wrong PIN'",
+                      what="the remote to say the PIN is wrong, in English")
+        assert state(port)["home"]["score"] == 0
+
+        page.open("http://127.0.0.1:%d/board?lang=en" % port)
+        page.wait_for(name_text("guest") + " === 'GUESTS'", what="the English board's names")
+        assert page.evaluate("document.getElementById('offline').textContent") == "no connection"
+        # The program's own language when none is asked for.
+        page.open("http://127.0.0.1:%d/board" % port)
+        page.wait_for(name_text("guest") + " === 'HOSTÉ'", what="the Czech board's names")
+        assert page.evaluate("document.documentElement.lang") == "cs"
+
+
 def test_a_third_party_client_speaks_the_live_protocol():
     modules = ws_package()
     port = free_port()
@@ -361,6 +390,7 @@ if __name__ == "__main__":
         test_remote_pairs_once_then_acts_without_the_pin,
         test_pages_show_team_names_and_running_penalties,
         test_remote_gives_names_and_penalties,
+        test_pages_speak_english_when_asked,
         test_a_third_party_client_speaks_the_live_protocol,
         test_pages_come_back_when_the_program_restarts,
         test_taken_port_leaves_the_program_without_the_feed,

@@ -2,6 +2,7 @@
 through poppler (its text, its one A4 page, its picture with the chart in both teams'
 colours), and the printable page in Chromium."""
 
+import csv
 import os
 import shutil
 import subprocess
@@ -22,12 +23,13 @@ GOALS = ["1. část 15:12.3 · 1 : 0 · " + HOME,
          "2. část 01:01.0 · 3 : 2 · " + HOME]
 
 
-def write_sample(*names, base=BASE):
+def write_sample(*names, base=BASE, lang=None):
     folder = tempfile.mkdtemp(prefix="velorina-report-")
     css = os.path.join(harness.SOURCE_DIR, "resources", "web", "report.css")
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    done = subprocess.run([SAMPLE, folder, css] + list(names), env=env, capture_output=True,
-                          timeout=120)
+    language = ["--lang", lang] if lang else []
+    done = subprocess.run([SAMPLE] + language + [folder, css] + list(names), env=env,
+                          capture_output=True, timeout=120)
     assert done.returncode == 0, done.stderr
     written = done.stdout.decode("utf-8").splitlines()
     assert written == [os.path.join(folder, base + ".csv"), os.path.join(folder, base + ".pdf"),
@@ -87,6 +89,30 @@ def test_pdf_holds_the_match_and_its_chart():
         shutil.rmtree(folder)
 
 
+def test_english_report_reads_as_english():
+    folder, (csv_path, pdf_path, page_path) = write_sample(lang="en")
+    try:
+        goals = [g.replace("1. část", "Period 1").replace("2. část", "Period 2") for g in GOALS]
+        text = report_checks.check_pdf(pdf_path, [HOME, GUEST], "3 : 2", goals,
+                                       absent=["17:20.1"])
+        for words in ("Match report", "14 March 2026", "Period 1 1 : 1", "Period 2 2 : 1",
+                      "Goals", "Penalties", "#7 · 02:00", "ended early, Period 2 05:10.0",
+                      "Timeouts", "Penalty count", "game minutes"):
+            assert words in text, (words, text)
+        for czech in ("část", "Protokol", "Góly", "ukončen", "Počítadlo"):
+            assert czech not in text, (czech, text)
+        with open(csv_path, newline="", encoding="utf-8-sig") as f:
+            rows = list(csv.reader(f, strict=True))
+        assert rows[0] == ["Date and time", "Period", "Game clock", "Event", "Team", "Value",
+                           "Previous", "Correction", "Penalty", "Player", "Length", "Text"], rows[0]
+        assert rows[4][3] == "score" and rows[5][3] == "penalty", (rows[4], rows[5])
+        with open(page_path, encoding="utf-8") as f:
+            page = f.read()
+        assert '<html lang="en">' in page and "<h2>Goals</h2>" in page, page[:400]
+    finally:
+        shutil.rmtree(folder)
+
+
 if __name__ == "__main__":
     harness.main([test_csv_reads_back, test_pdf_holds_the_match_and_its_chart,
-                  test_every_czech_letter_reaches_the_pdf_text])
+                  test_every_czech_letter_reaches_the_pdf_text, test_english_report_reads_as_english])

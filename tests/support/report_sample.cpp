@@ -1,9 +1,10 @@
 // Writes the sample match's exports (CSV and PDF) into the folder given, and the printable
 // page as report.html beside them, for the tests that read them with a user's tools. Other
-// team names may be given.
+// team names may be given, and the language ("--lang en"; the program's otherwise).
 #include "report/match_summary.h"
 #include "report/report_files.h"
 #include "report/report_html.h"
+#include "settings/language.h"
 #include "support/sample_match.h"
 
 #include <QDir>
@@ -15,9 +16,19 @@
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
+    QStringList arguments = QCoreApplication::arguments();
+    Language language = programLanguage();
+    if (arguments.size() > 2 && arguments.at(1) == QLatin1String("--lang")) {
+        const std::optional<Language> asked = languageFromCode(arguments.at(2));
+        if (!asked) {
+            std::fprintf(stderr, "unknown language %s\n", qPrintable(arguments.at(2)));
+            return 2;
+        }
+        language = *asked;
+        arguments.remove(1, 2);
+    }
     if (arguments.size() != 3 && arguments.size() != 5) {
-        std::fprintf(stderr, "usage: report_sample FOLDER CSS [HOME GUEST]\n");
+        std::fprintf(stderr, "usage: report_sample [--lang CODE] FOLDER CSS [HOME GUEST]\n");
         return 2;
     }
     MatchRecord record = SampleMatch::record();
@@ -25,7 +36,7 @@ int main(int argc, char *argv[])
         record.homeName = arguments.at(3);
         record.guestName = arguments.at(4);
     }
-    const ExportResult result = exportMatch(record, arguments.at(1));
+    const ExportResult result = exportMatch(record, arguments.at(1), {}, language);
     if (!result.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(result.error));
         return 1;
@@ -35,7 +46,7 @@ int main(int argc, char *argv[])
     QFile css(arguments.at(2));
     QFile page(QDir(arguments.at(1)).filePath(QStringLiteral("report.html")));
     if (!css.open(QIODevice::ReadOnly) || !page.open(QIODevice::WriteOnly)
-        || page.write(reportHtml(summarize(record), css.readAll())) < 0) {
+        || page.write(reportHtml(summarize(record, language), css.readAll(), 200, language)) < 0) {
         std::fprintf(stderr, "cannot write report.html\n");
         return 1;
     }

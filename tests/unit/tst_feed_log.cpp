@@ -44,6 +44,8 @@ private Q_SLOTS:
     void followsTheRecord();
     void boundsTheLog();
     void servesTheReportPage();
+    void servesTheReportInItsLanguage_data();
+    void servesTheReportInItsLanguage();
     void makesThePageAgainAtMostOnceASecond();
     void boundsThePage();
     void refusesWhatIsNotAsked_data();
@@ -163,8 +165,8 @@ void TestFeedLog::servesTheLogInOrderWithTheNames()
     }
     // HEAD gives the same head without the body (the connection closed, as nothing follows
     // the head to tell where the answer ends).
-    const QByteArray head = exchange(m_server->port(),
-        "HEAD /api/log HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
+    const QByteArray head = exchange(
+        m_server->port(), "HEAD /api/log HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
     QCOMPARE(statusOf(head), 200);
     QCOMPARE(bodyOf(head), QByteArray());
 }
@@ -226,6 +228,34 @@ void TestFeedLog::servesTheReportPage()
     QVERIFY(!page.contains(QStringLiteral(" src=")));
     QVERIFY(!page.contains(QStringLiteral("href=")));
     QVERIFY(!page.contains(QStringLiteral("@import")));
+}
+
+void TestFeedLog::servesTheReportInItsLanguage_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QByteArray>("heading");
+    QTest::newRow("the program's")
+        << QByteArray("/report") << QByteArray("cs") << QByteArray("<h2>Góly</h2>");
+    QTest::newRow("English") << QByteArray("/report?lang=en") << QByteArray("en")
+                             << QByteArray("<h2>Goals</h2>");
+    QTest::newRow("Czech") << QByteArray("/report?lang=cs") << QByteArray("cs")
+                           << QByteArray("<h2>Góly</h2>");
+    QTest::newRow("unknown") << QByteArray("/report?lang=xx") << QByteArray("cs")
+                             << QByteArray("<h2>Góly</h2>");
+}
+
+// Each language's page is its own: asking in one never serves the other's copy.
+void TestFeedLog::servesTheReportInItsLanguage()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, lang);
+    QFETCH(QByteArray, heading);
+    QVERIFY(bodyOf(ask("/report?lang=en")).contains("<html lang=\"en\">"));
+    QVERIFY(bodyOf(ask("/report?lang=cs")).contains("<html lang=\"cs\">"));
+    const QByteArray page = bodyOf(ask(path));
+    QVERIFY(page.contains("<html lang=\"" + lang + "\">"));
+    QVERIFY(page.contains(heading));
 }
 
 void TestFeedLog::makesThePageAgainAtMostOnceASecond()

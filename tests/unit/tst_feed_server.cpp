@@ -4,16 +4,19 @@
 #include "feed/state_json.h"
 #include "support/feed_fixture.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -49,6 +52,10 @@ private Q_SLOTS:
     void servesTheState();
     void servesThePagesWhole_data();
     void servesThePagesWhole();
+    void servesThePagesInTheirLanguage_data();
+    void servesThePagesInTheirLanguage();
+    void pagesTakeEveryTextFromTheProgram_data();
+    void pagesTakeEveryTextFromTheProgram();
     void refusesBadRequests_data();
     void refusesBadRequests();
     void answersSeveralRequestsOnOneConnection();
@@ -86,6 +93,8 @@ private Q_SLOTS:
 
 private:
     QNetworkReply *get(const QString &path);
+    // The body of a page answered 200, empty otherwise.
+    QByteArray page(const QString &path);
     FeedLimits shortLimits() const;
     std::unique_ptr<LiveClient> openLive(
         const QByteArray &extraFields = {}, const QHostAddress &from = QHostAddress::LocalHost);
@@ -153,12 +162,13 @@ void TestFeedServer::stateJsonKeepsItsOrder()
     state.gameTenths = 1268;
     QCOMPARE(stateJson(state),
         QByteArray("{\"v\":1,\"rev\":7,\"home\":{\"score\":3,\"penalties\":2,\"timeouts\":1,"
-                   "\"name\":\"DOM\xc3\x81\x43\xc3\x8d\",\"timedPenalties\":["
+                   "\"name\":\"DOM\xc3\x81\x43\xc3\x8d\",\"named\":false,\"timedPenalties\":["
                    "{\"id\":3,\"player\":7,\"length\":\"02:00.0\",\"remaining\":\"00:03.2\"},"
                    "{\"id\":5,\"player\":null,\"length\":\"05:00.0\",\"remaining\":\"05:00.0\"}],"
                    "\"shownPenalties\":{\"lines\":[\"7 00:03\",\"05:00\"],\"more\":\"\"}},"
                    "\"guest\":{\"score\":12,\"penalties\":0,\"timeouts\":3,"
-                   "\"name\":\"Sokol \\\"\xc5\xbd\xc4\x8f\xc3\xa1r\\\"\",\"timedPenalties\":[],"
+                   "\"name\":\"Sokol \\\"\xc5\xbd\xc4\x8f\xc3\xa1r\\\"\",\"named\":true,"
+                   "\"timedPenalties\":[],"
                    "\"shownPenalties\":{\"lines\":[],\"more\":\"\"}},"
                    "\"period\":1,"
                    "\"periodShown\":true,\"penaltiesShown\":true,\"clock\":{\"text\":\"12:34\","
@@ -304,6 +314,131 @@ void TestFeedServer::servesThePagesWhole()
     QVERIFY(!page.contains("href=\"http"));
     QVERIFY(!page.contains("@import"));
     QVERIFY(!page.contains("url(http"));
+}
+
+namespace {
+
+// The texts a page gives its scripts, read as a browser reads them.
+QJsonObject pageTexts(const QByteArray &page)
+{
+    static const QByteArray open = "<script type=\"application/json\" id=\"texts\">";
+    const qsizetype start = page.indexOf(open);
+    const qsizetype end = page.indexOf("</script>", start);
+    if (start < 0 || end < 0)
+        return {};
+    return QJsonDocument::fromJson(page.mid(start + open.size(), end - start - open.size()))
+        .object();
+}
+
+} // namespace
+
+// The program's language (Czech in the tests) unless the query asks for another it speaks.
+void TestFeedServer::servesThePagesInTheirLanguage_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("text"); // in the markup, as served
+    QTest::addColumn<QString>("home"); // the default name the scripts get
+    QTest::addColumn<QString>("wrongPin"); // a message the remote's script shows
+
+    QTest::newRow("board, the program's language") << "/board"
+                                                   << "cs"
+                                                   << "<title>Velorina – tabule</title>"
+                                                   << "DOMÁCÍ"
+                                                   << "Špatný PIN";
+    QTest::newRow("board in English") << "/board?lang=en"
+                                      << "en"
+                                      << "<title>Velorina – board</title>"
+                                      << "HOME"
+                                      << "Wrong PIN";
+    QTest::newRow("overlay in Czech asked for") << "/overlay?layout=corner&lang=cs"
+                                                << "cs"
+                                                << "<div id=\"offline\">bez spojení</div>"
+                                                << "DOMÁCÍ"
+                                                << "Špatný PIN";
+    QTest::newRow("overlay in English") << "/overlay?layout=corner&lang=en"
+                                        << "en"
+                                        << "<div id=\"offline\">no connection</div>"
+                                        << "HOME"
+                                        << "Wrong PIN";
+    QTest::newRow("remote in English") << "/remote?lang=en"
+                                       << "en"
+                                       << "placeholder=\"Player\" aria-label=\"Player number\""
+                                       << "HOME"
+                                       << "Wrong PIN";
+    QTest::newRow("a language it does not speak")
+        << "/remote?lang=de"
+        << "cs"
+        << "<button id=\"horn\" class=\"wide\">Siréna</button>"
+        << "DOMÁCÍ"
+        << "Špatný PIN";
+    QTest::newRow("a code in capitals") << "/board?lang=EN"
+                                        << "en"
+                                        << "<title>Velorina – board</title>"
+                                        << "HOME"
+                                        << "Wrong PIN";
+}
+
+void TestFeedServer::servesThePagesInTheirLanguage()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, lang);
+    QFETCH(QString, text);
+    QFETCH(QString, home);
+    QFETCH(QString, wrongPin);
+    const QString body = QString::fromUtf8(page(path));
+    QVERIFY2(!body.isEmpty(), qPrintable(path));
+    QVERIFY(body.contains(QStringLiteral("<html lang=\"%1\" data-page=").arg(lang)));
+    QVERIFY2(body.contains(text), qPrintable(text));
+    const QJsonObject texts = pageTexts(body.toUtf8());
+    QCOMPARE(texts.value(QLatin1String("home")).toString(), home);
+    QCOMPARE(texts.value(QLatin1String("wrongPin")).toString(), wrongPin);
+    // No default name is written in the markup: the script puts the texts' one in.
+    QVERIFY(!body.contains(QStringLiteral(">DOMÁCÍ<")));
+    QVERIFY(!body.contains(QStringLiteral(">HOSTÉ<")));
+}
+
+// Every word a page shows is one the program declares: no marker is left unknown, every
+// text a script reads is given, and the English page has not one Czech word left.
+void TestFeedServer::pagesTakeEveryTextFromTheProgram_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char *name : { "board", "overlay", "remote" }) {
+        for (const char *lang : { "cs", "en" }) {
+            const QString path
+                = QStringLiteral("/%1?lang=%2").arg(QLatin1String(name), QLatin1String(lang));
+            QTest::newRow(qPrintable(path)) << path;
+        }
+    }
+}
+
+void TestFeedServer::pagesTakeEveryTextFromTheProgram()
+{
+    QFETCH(QString, path);
+    const QByteArray body = page(path);
+    QVERIFY(!body.isEmpty());
+    QVERIFY2(!body.contains("{{"), body.mid(body.indexOf("{{"), 60).constData());
+    const QJsonObject texts = pageTexts(body);
+    QVERIFY(!texts.isEmpty());
+    static const QRegularExpression read(
+        QStringLiteral("(?:velorinaTexts|texts)(?:\\.(\\w+)|\\[)"));
+    for (const QRegularExpressionMatch &match : read.globalMatch(QString::fromUtf8(body))) {
+        if (!match.captured(1).isEmpty())
+            QVERIFY2(texts.contains(match.captured(1)), qPrintable(match.captured(0)));
+    }
+    for (const char *key : { "home", "guest" })
+        QVERIFY2(!texts.value(QLatin1String(key)).toString().isEmpty(), key);
+    // A name a page reads through data-empty is one of the texts.
+    static const QRegularExpression empty(QStringLiteral("data-empty=\"(\\w+)\""));
+    for (const QRegularExpressionMatch &match : empty.globalMatch(QString::fromUtf8(body)))
+        QVERIFY2(texts.contains(match.captured(1)), qPrintable(match.captured(0)));
+    if (path.endsWith(QLatin1String("=en"))) {
+        static const QRegularExpression czech(QStringLiteral("[ěščřžýáíéůúňťďóĚŠČŘŽÝÁÍÉŮÚŇŤĎÓ]"));
+        const QRegularExpressionMatch found = czech.match(QString::fromUtf8(body));
+        QVERIFY2(!found.hasMatch(),
+            qPrintable(QString::fromUtf8(body).mid(
+                std::max<qsizetype>(0, found.capturedStart() - 40), 80)));
+    }
 }
 
 void TestFeedServer::refusesBadRequests_data()
@@ -743,6 +878,18 @@ void TestFeedServer::reportsAPortTaken()
     QCOMPARE(feedMenuText(settings, true, false, QString()),
         QStringLiteral("Dálkové ovládání: http://127.0.0.1:%1/remote, PIN 123456")
             .arg(holder.serverPort()));
+}
+
+QByteArray TestFeedServer::page(const QString &path)
+{
+    QNetworkReply *reply = get(path);
+    QElapsedTimer waited;
+    waited.start();
+    while (!reply->isFinished() && waited.elapsed() < 10000)
+        QTest::qWait(10);
+    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+        return {};
+    return reply->readAll();
 }
 
 FeedLimits TestFeedServer::shortLimits() const

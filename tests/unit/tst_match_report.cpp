@@ -2,6 +2,7 @@
 #include "report/match_csv.h"
 #include "report/match_summary.h"
 #include "report/report_files.h"
+#include "report/report_html.h"
 #include "report/report_layout.h"
 #include "support/sample_match.h"
 
@@ -77,6 +78,8 @@ private Q_SLOTS:
     void namesAreNeverFormulas_data();
     void namesAreNeverFormulas();
     void saysWhyAFolderCannotBeWritten();
+    void speaksTheLanguageAskedFor_data();
+    void speaksTheLanguageAskedFor();
 };
 
 void TestMatchReport::summarizes_data()
@@ -442,6 +445,105 @@ void TestMatchReport::saysWhyAFolderCannotBeWritten()
     QFile::setPermissions(
         locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 #endif
+}
+
+namespace {
+
+// The sample match with a penalty taken off early, one still running, a timeout and a
+// penalty count: every kind of line the report writes.
+MatchRecord fullSample()
+{
+    MatchRecord record = SampleMatch::record();
+    record.events.append(count(2, "00:30.0", K::Timeouts, G, 0, 1));
+    record.events.append(SampleMatch::penalty(2, "00:05.0", K::PenaltyStarted, G, 3, 12, 6000));
+    return record;
+}
+
+} // namespace
+
+// One match in both languages: the Czech words are today's, byte for byte; the English ones
+// come from the program's translation.
+void TestMatchReport::speaksTheLanguageAskedFor_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("text");
+    const auto both = [](const char *part, const char *czech, const char *english) {
+        QTest::addRow("%s, cs", part) << Language::Czech << part << QString::fromUtf8(czech);
+        QTest::addRow("%s, en", part) << Language::English << part << QString::fromUtf8(english);
+    };
+    both("csv header",
+        "Datum a čas,Část,Čas hry,Událost,Tým,Hodnota,Předchozí,Oprava,Trest,Hráč,Délka,Text",
+        "Date and time,Period,Game clock,Event,Team,Value,Previous,Correction,Penalty,Player,"
+        "Length,Text");
+    both("csv penalty", "trest,Ďáblové Čížkovice,,,,1,7,02:00,",
+        "penalty,Ďáblové Čížkovice,,,,1,7,02:00,");
+    both("csv kind of time", "druh času,,,,,,,,Přestávka", "clock mode,,,,,,,,Break");
+    both("csv correction", "skóre,\"HC Škoda Plzeň, \"\"B\"\"\",1,2,ano,,,,",
+        "score,\"HC Škoda Plzeň, \"\"B\"\"\",1,2,yes,,,,");
+    both("when", "14. 3. 2026, 18:00–18:54", "14 March 2026, 18:00–18:54");
+    both("by period", "1. část 1 : 1|2. část 2 : 1", "Period 1 1 : 1|Period 2 2 : 1");
+    both("penalty ended early",
+        "2. část 06:00.0 · HC Škoda Plzeň, \"B\" · 05:00 · ukončen 2. část 05:10.0",
+        "Period 2 06:00.0 · HC Škoda Plzeň, \"B\" · 05:00 · ended early, Period 2 05:10.0");
+    both("penalty running", "2. část 00:05.0 · Ďáblové Čížkovice · č. 12 · 10:00 · neskončil",
+        "Period 2 00:05.0 · Ďáblové Čížkovice · #12 · 10:00 · still running");
+    both("counts", "Počítadlo trestů: HC Škoda Plzeň, \"B\" 0, Ďáblové Čížkovice 1",
+        "Penalty count: HC Škoda Plzeň, \"B\" 0, Ďáblové Čížkovice 1");
+    both("more", "… a dalších 12", "… and 12 more");
+    both("default names", "DOMÁCÍ – HOSTÉ", "HOME – GUESTS");
+    both("file name", "2026-03-14 DOMÁCÍ - HOSTÉ", "2026-03-14 HOME - GUESTS");
+    both("no folder", "není zadána složka", "no folder given");
+    both("page", "<html lang=\"cs\">|<title>Protokol zápasu: |<h2>Góly</h2>|>minuty hry</text>",
+        "<html lang=\"en\">|<title>Match report: |<h2>Goals</h2>|>game minutes</text>");
+}
+
+void TestMatchReport::speaksTheLanguageAskedFor()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, part);
+    QFETCH(QString, text);
+    const MatchRecord record = fullSample();
+    const MatchSummary summary = summarize(record, language);
+    const QStringList csv
+        = QString::fromUtf8(matchCsv(record, language).mid(3)).split(QStringLiteral("\r\n"));
+    const auto after = [](const QString &line, int fields) { return line.section(u',', fields); };
+    if (part == QLatin1String("csv header")) {
+        QCOMPARE(csv[0], text);
+    } else if (part == QLatin1String("csv penalty")) {
+        QCOMPARE(after(csv[5], 3), text);
+    } else if (part == QLatin1String("csv kind of time")) {
+        QCOMPARE(after(csv[10], 3), text);
+    } else if (part == QLatin1String("csv correction")) {
+        QCOMPARE(after(csv[15], 3), text);
+    } else if (part == QLatin1String("when")) {
+        QCOMPARE(ReportText::when(summary, language), text);
+    } else if (part == QLatin1String("by period")) {
+        QCOMPARE(ReportText::byPeriod(summary, language).join(u'|'), text);
+    } else if (part == QLatin1String("penalty ended early")) {
+        QCOMPARE(ReportText::penalty(summary, summary.penalties[1], language), text);
+    } else if (part == QLatin1String("penalty running")) {
+        QCOMPARE(ReportText::penalty(summary, summary.penalties.last(), language), text);
+    } else if (part == QLatin1String("counts")) {
+        QCOMPARE(ReportText::penaltyCounts(summary, language), text);
+    } else if (part == QLatin1String("more")) {
+        QCOMPARE(ReportText::more(12, language), text);
+    } else if (part == QLatin1String("default names")) {
+        MatchRecord unnamed = record;
+        unnamed.homeName.clear();
+        unnamed.guestName.clear();
+        QCOMPARE(ReportText::teams(summarize(unnamed, language)), text);
+    } else if (part == QLatin1String("file name")) {
+        QCOMPARE(exportBaseName(record.began.date(), QString(), QString(), language), text);
+    } else if (part == QLatin1String("no folder")) {
+        QCOMPARE(exportFolderProblem(QString(), language), text);
+    } else if (part == QLatin1String("page")) {
+        const QString page = QString::fromUtf8(reportHtml(summary, QByteArray(), 200, language));
+        for (const QString &piece : text.split(u'|'))
+            QVERIFY2(page.contains(piece), qPrintable(piece));
+    } else {
+        QFAIL(qPrintable(part));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMatchReport)

@@ -6,59 +6,85 @@
 #include <QRegularExpression>
 #include <QTest>
 
-// The manual page as the package installs it, held to what the program does: every option
-// it lists is one the program reads, each with its own entry, and every shortcut is listed
-// with its default combination and its key in [Klavesy].
+// The manual pages as the package installs them, English and Czech, held to what the
+// program does: every option each lists is one the program reads, each with its own entry,
+// and every shortcut is listed with its default combination and its key in [Klavesy].
 class TestManualPage : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
+    void titleCarriesTheVersion_data() { pages(); }
     void titleCarriesTheVersion();
+    void everyOptionIsRead_data() { pages(); }
     void everyOptionIsRead();
+    void everyShortcutIsListed_data() { pages(); }
     void everyShortcutIsListed();
 
 private:
+    // One row per page: its text and the names of its sections in its language.
+    static void pages();
     // The text of one section, from its .SH line to the next.
-    QString section(const QString &name) const;
-    QString m_page;
+    static QString section(const QString &page, const QString &name);
 };
 
-void TestManualPage::initTestCase()
+void TestManualPage::pages()
 {
-    QFile file(QStringLiteral(VELORINA_MANUAL_PAGE));
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-    m_page = QString::fromUtf8(file.readAll());
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("synopsis");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("shortcuts");
+    QTest::newRow("English") << QString::fromUtf8(VELORINA_MANUAL_PAGE) << "SYNOPSIS"
+                             << "OPTIONS"
+                             << "SHORTCUTS";
+    QTest::newRow("Czech") << QString::fromUtf8(VELORINA_CZECH_MANUAL_PAGE) << "POUŽITÍ"
+                           << "VOLBY"
+                           << "KLÁVESOVÉ ZKRATKY";
 }
 
-QString TestManualPage::section(const QString &name) const
+namespace {
+
+QString pageAt(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+QString TestManualPage::section(const QString &page, const QString &name)
 {
     const QString heading = QStringLiteral(".SH ") + name + QLatin1Char('\n');
-    const qsizetype start = m_page.indexOf(heading);
+    const qsizetype start = page.indexOf(heading);
     if (start < 0)
         return {};
-    const qsizetype end = m_page.indexOf(QStringLiteral("\n.SH "), start + heading.size());
-    return m_page.mid(start + heading.size(), end < 0 ? -1 : end - start - heading.size());
+    const qsizetype end = page.indexOf(QStringLiteral("\n.SH "), start + heading.size());
+    return page.mid(start + heading.size(), end < 0 ? -1 : end - start - heading.size());
 }
 
 void TestManualPage::titleCarriesTheVersion()
 {
-    QVERIFY2(m_page.startsWith(QStringLiteral(".TH VELORINA 1 ")), qPrintable(m_page.left(80)));
-    QVERIFY(m_page.section(QLatin1Char('\n'), 0, 0)
+    QFETCH(QString, path);
+    const QString page = pageAt(path);
+    QVERIFY2(page.startsWith(QStringLiteral(".TH VELORINA 1 ")), qPrintable(path));
+    QVERIFY(page.section(QLatin1Char('\n'), 0, 0)
                 .contains(QStringLiteral("\"Velorina " VELORINA_VERSION "\"")));
 }
 
 void TestManualPage::everyOptionIsRead()
 {
-    const QString synopsis = section(QStringLiteral("SYNOPSIS"));
-    const QString options = section(QStringLiteral("OPTIONS"));
-    QVERIFY(!synopsis.isEmpty());
-    QVERIFY(!options.isEmpty());
+    QFETCH(QString, path);
+    QFETCH(QString, synopsis);
+    QFETCH(QString, options);
+    const QString page = pageAt(path);
+    const QString usage = section(page, synopsis);
+    const QString entries = section(page, options);
+    QVERIFY(!usage.isEmpty());
+    QVERIFY(!entries.isEmpty());
 
     // In roff a hyphen of an option is written "\-".
     static const QRegularExpression option(QStringLiteral(R"(\\-\\-([a-z\\-]*))"));
     QStringList listed;
-    for (const QRegularExpressionMatch &match : option.globalMatch(synopsis)) {
+    for (const QRegularExpressionMatch &match : option.globalMatch(usage)) {
         QString name = QStringLiteral("--") + match.captured(1);
         listed.append(name.remove(QLatin1Char('\\')));
     }
@@ -69,26 +95,28 @@ void TestManualPage::everyOptionIsRead()
         const CommandLine parsed = parseCommandLine({ name, QStringLiteral("1") });
         for (const QString &error : parsed.errors)
             QVERIFY2(!error.startsWith(QStringLiteral("neznámá volba")), qPrintable(error));
-        // And the page explains it: an entry of its own under OPTIONS.
+        // And the page explains it: an entry of its own under the options.
         QString roff = name;
         roff.replace(QLatin1Char('-'), QStringLiteral("\\-"));
         const QRegularExpression entry(QStringLiteral("\\.TP\\n\\.B[IR]? ")
             + QRegularExpression::escape(roff) + QStringLiteral("(\\n| )"));
-        QVERIFY2(entry.match(options).hasMatch(), qPrintable(name));
+        QVERIFY2(entry.match(entries).hasMatch(), qPrintable(name));
     }
 }
 
 void TestManualPage::everyShortcutIsListed()
 {
-    const QString shortcuts = section(QStringLiteral("SHORTCUTS"));
-    QVERIFY(!shortcuts.isEmpty());
+    QFETCH(QString, path);
+    QFETCH(QString, shortcuts);
+    const QString listed = section(pageAt(path), shortcuts);
+    QVERIFY(!listed.isEmpty());
     for (const HotkeyAction &action : hotkeyActions()) {
         // .B <combination>, what it does on one line, .RB ( <key> )
         const QRegularExpression entry(QStringLiteral("\\.B ")
             + QRegularExpression::escape(combinationText(action.defaultCombination))
             + QStringLiteral("\n[^.\n][^\n]*\n\\.RB \\( ") + QRegularExpression::escape(action.name)
             + QStringLiteral(" \\)\n"));
-        QVERIFY2(entry.match(shortcuts).hasMatch(), qPrintable(action.name));
+        QVERIFY2(entry.match(listed).hasMatch(), qPrintable(action.name));
     }
 }
 
