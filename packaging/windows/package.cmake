@@ -18,8 +18,9 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     file(COPY ${found_${dll}} DESTINATION ${stage})
 endforeach()
 file(COPY ${SOURCE_DIR}/packaging/windows/qt.conf DESTINATION ${stage})
-# Qt's own dialogs in Czech, from Debian's translations package.
-file(COPY /usr/share/qt6/translations/qtbase_cs.qm DESTINATION ${stage}/translations)
+# Qt's own dialogs in the program's languages, from Debian's translations package.
+file(COPY /usr/share/qt6/translations/qtbase_cs.qm /usr/share/qt6/translations/qtbase_en.qm
+     DESTINATION ${stage}/translations)
 # Qt is shipped under the LGPL: its text goes with it.
 file(COPY /usr/share/common-licenses/LGPL-3 /usr/share/common-licenses/GPL-3
      DESTINATION ${stage}/licenses)

@@ -10,7 +10,6 @@
 #include "platform/message_box.h"
 #include "platform/problem_notice.h"
 #include "platform/process_setup.h"
-#include "platform/qt_translations.h"
 #include "platform/single_instance.h"
 #include "platform/sound_cues.h"
 #include "platform/version.h"
@@ -18,6 +17,8 @@
 #include "record/match_log_store.h"
 #include "report/report_command.h"
 #include "settings/command_line.h"
+#include "settings/ini_file.h"
+#include "settings/language.h"
 #include "settings/settings_path.h"
 #include "settings/state_files.h"
 #include "ui/board_screens.h"
@@ -28,11 +29,27 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <optional>
 
 namespace {
+
+// The language of what the command line is told: --jazyk, else the system's.
+Language commandLineLanguage(const CommandLine &line)
+{
+    return chooseLanguage(line.language, std::nullopt, QLocale::system());
+}
+
+// The program's language: --jazyk, else the settings file's Jazyk= (the operator writes it
+// by hand; Uložit neither adds nor changes it), else the system's.
+Language programLanguageFor(const CommandLine &line, const QString &settingsPath)
+{
+    const QString written = IniFile(settingsPath).readString(
+        QStringLiteral("Velorina"), QStringLiteral("Jazyk"), QString());
+    return chooseLanguage(line.language, written, QLocale::system());
+}
 
 // Qt does not carry exceptions through its event loop, so an error raised in a handler is
 // caught here, shown, and the program goes on.
@@ -79,6 +96,9 @@ int writeReport(int argc, char *argv[], const CommandLine &line)
     QGuiApplication::setApplicationName(QStringLiteral("Velorina"));
     const QString settingsPath
         = settingsFilePath(QCoreApplication::applicationFilePath(), line.settingsArguments);
+    // The record in the program's language; a missing catalogue leaves it Czech, which
+    // the script's reader need not hear about.
+    useLanguage(programLanguageFor(line, settingsPath));
     const QString state = userStateFolder();
     std::optional<MatchRecord> last;
     if (const std::optional<PastMatch> found = lastMatchPlayed(state, settingsPath))
@@ -99,17 +119,22 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine early = parseCommandLine(arguments);
-    if (early.help)
-        std::fputs(qPrintable(helpText()), stdout);
-    else if (early.version)
-        std::printf("Velorina %s\n", qPrintable(compiledVersion()));
-    if (early.help || early.version)
-        return 0;
     if (early.reportFolder)
         return writeReport(argc, argv, early);
+    // What is printed here speaks the command line's language; this application object is
+    // gone before the window's is made.
+    QCoreApplication core(argc, argv);
+    useLanguage(commandLineLanguage(early));
+    const CommandLine line = parseCommandLine(arguments); // its messages in that language
+    if (line.help)
+        std::fputs(qPrintable(helpText()), stdout);
+    else if (line.version)
+        std::printf("Velorina %s\n", qPrintable(compiledVersion()));
+    if (line.help || line.version)
+        return 0;
     // A script that forgot the folder is told so, rather than given a window.
-    if (early.reportFolderMissing) {
-        std::fprintf(stderr, "velorina: %s\n", qPrintable(early.errors.last()));
+    if (line.reportFolderMissing) {
+        std::fprintf(stderr, "velorina: %s\n", qPrintable(line.errors.last()));
         return ExitStatus::NoReport;
     }
     if (const QString problem = displayProblem(argc, argv); !problem.isEmpty()) {
@@ -128,8 +153,15 @@ int runProgram(int argc, char *argv[])
     Application::setApplicationName(QStringLiteral("Velorina"));
     Application::setQuitOnLastWindowClosed(true);
     ProblemNotice notice;
-    if (const QString problem = installQtTranslations(app); !problem.isEmpty())
-        notice.report(problem);
+    const QString programPath = QCoreApplication::applicationFilePath();
+    {
+        // Read once for the language, and again below so that its messages speak it.
+        const CommandLine early = parseCommandLine(QCoreApplication::arguments().mid(1));
+        const QString settings = settingsFilePath(programPath, early.settingsArguments);
+        if (const QString problem = useLanguage(programLanguageFor(early, settings));
+            !problem.isEmpty())
+            notice.report(problem);
+    }
 
     SystemTimeSource time;
     QtMessageBoxService messages;

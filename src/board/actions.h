@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/board_state.h"
 #include "board/timed_penalties.h"
 
 #include <QList>
@@ -42,7 +43,6 @@ const QList<BoardAction> &allActions();
 
 // The match's own actions, which carry values: a team's name, a timed penalty given or
 // ended, the horn.
-enum class Team { Home, Guest };
 
 struct TeamNameAction
 {

@@ -22,6 +22,14 @@ QString timeKindName(TimeKind kind)
     return {};
 }
 
+QString shownTeamName(const QString &name, Team team, Language language)
+{
+    if (!name.trimmed().isEmpty())
+        return name;
+    return team == Team::Home ? translatedIn(language, "Team", QT_TRANSLATE_NOOP("Team", "DOMÁCÍ"))
+                              : translatedIn(language, "Team", QT_TRANSLATE_NOOP("Team", "HOSTÉ"));
+}
+
 QString teamNameProblem(const QString &name)
 {
     const QList<uint> characters = name.toUcs4();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/timed_penalties.h"
+#include "settings/language.h"
 
 #include <QList>
 #include <QObject>
@@ -30,8 +31,12 @@ struct MatchTeam
     bool operator==(const MatchTeam &) const = default;
 };
 
-inline const QString kHomeName = QStringLiteral("DOMÁCÍ");
-inline const QString kGuestName = QStringLiteral("HOSTÉ");
+enum class Team { Home, Guest };
+
+// What a team is called where its name shows: its name, or for a team without one (an
+// empty name) the language's word for the side, "DOMÁCÍ" or "HOSTÉ". The word is never
+// data: the journal and the match log keep the empty name.
+QString shownTeamName(const QString &name, Team team, Language language = programLanguage());
 constexpr int kLongestTeamName = 40; // characters (code points)
 
 // Why a team name cannot be taken, empty when it can: any text of at most 40 characters
@@ -46,8 +51,8 @@ struct BoardState
 
     BoardSide home;
     BoardSide guest;
-    MatchTeam homeTeam { kHomeName, {} };
-    MatchTeam guestTeam { kGuestName, {} };
+    MatchTeam homeTeam;
+    MatchTeam guestTeam;
     int period = 1;
     bool periodShown = true;
     bool penaltiesShown = true;

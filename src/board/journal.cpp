@@ -90,13 +90,17 @@ public:
             counter(o, "timeouts", timeouts) };
     }
     // The match data came later than the rest: a journal without them has the defaults.
-    MatchTeam team(const QJsonObject &parent, const char *key, const QString &defaultName)
+    // Journals written before the side's word became a word of the language kept it as the
+    // name of a team without one: it is read back as no name.
+    MatchTeam team(const QJsonObject &parent, const char *key, QStringView formerDefault)
     {
         const QJsonObject o = parent.value(QLatin1String(key)).toObject();
-        MatchTeam team { defaultName, {} };
+        MatchTeam team;
         if (o.contains(QLatin1String("name"))) {
             team.name = text(o, "name");
             ok = ok && teamNameProblem(team.name).isEmpty();
+            if (team.name == formerDefault)
+                team.name.clear();
         }
         if (!o.contains(QLatin1String("timedPenalties")))
             return team;
@@ -251,8 +255,8 @@ std::optional<JournalEntry> journalEntry(const QByteArray &text)
         root, "home", Counter::SkoreDomaci, Counter::TrestySetyDomaci, Counter::TimeoutyDomaci);
     b.guest = r.side(
         root, "guest", Counter::SkoreHoste, Counter::TrestySetyHoste, Counter::TimeoutyHoste);
-    b.homeTeam = r.team(root, "home", kHomeName);
-    b.guestTeam = r.team(root, "guest", kGuestName);
+    b.homeTeam = r.team(root, "home", u"DOMÁCÍ");
+    b.guestTeam = r.team(root, "guest", u"HOSTÉ");
     readMatchClock(r, root, b);
     b.period = r.counter(root, "period", Counter::CastUtkani);
     b.periodShown = r.boolean(root, "periodShown");

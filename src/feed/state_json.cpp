@@ -35,11 +35,12 @@ QByteArray penaltyJson(const TimedPenalty &penalty, qint64 gameTenths)
         + penaltyText(remainingTenths(penalty, gameTenths)).toLatin1() + "\"}";
 }
 
-QByteArray sideJson(const BoardSide &side, const MatchTeam &team, qint64 gameTenths)
+// The name as the program shows it: a team without one is called by the side's word.
+QByteArray sideJson(const BoardSide &side, const MatchTeam &team, Team which, qint64 gameTenths)
 {
     QByteArray out = "{\"score\":" + QByteArray::number(side.score) + ",\"penalties\":"
         + QByteArray::number(side.penalties) + ",\"timeouts\":" + QByteArray::number(side.timeouts)
-        + ",\"name\":" + jsonString(team.name) + ",\"timedPenalties\":[";
+        + ",\"name\":" + jsonString(shownTeamName(team.name, which)) + ",\"timedPenalties\":[";
     for (const TimedPenalty &penalty : team.timedPenalties) {
         if (out.back() != '[')
             out += ',';
@@ -84,8 +85,8 @@ QByteArray stateJson(const BoardState &state)
     QByteArray out;
     out.reserve(600);
     out += "{\"v\":1,\"rev\":" + QByteArray::number(state.revision);
-    out += ",\"home\":" + sideJson(state.home, state.homeTeam, state.gameTenths);
-    out += ",\"guest\":" + sideJson(state.guest, state.guestTeam, state.gameTenths);
+    out += ",\"home\":" + sideJson(state.home, state.homeTeam, Team::Home, state.gameTenths);
+    out += ",\"guest\":" + sideJson(state.guest, state.guestTeam, Team::Guest, state.gameTenths);
     out += ",\"period\":" + QByteArray::number(state.period);
     out += ",\"periodShown\":" + boolText(state.periodShown);
     out += ",\"penaltiesShown\":" + boolText(state.penaltiesShown);

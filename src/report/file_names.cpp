@@ -124,12 +124,12 @@ QString safeFileName(const QString &name, int maxBytes, const QString &fallback)
 QString exportBaseName(const QDate &date, const QString &homeName, const QString &guestName)
 {
     const QString day = date.isValid() ? date.toString(Qt::ISODate) : QStringLiteral("zapas");
-    const auto team = [](const QString &name, const QString &fallback) {
+    const auto team = [](const QString &name, Team side) {
         const QString clean = cleanName(name, kTeamBytes);
-        return clean.isEmpty() ? fallback : clean;
+        return clean.isEmpty() ? shownTeamName(QString(), side) : clean;
     };
-    return safeFileName(day + QLatin1Char(' ') + team(homeName, kHomeName) + QStringLiteral(" - ")
-        + team(guestName, kGuestName));
+    return safeFileName(day + QLatin1Char(' ') + team(homeName, Team::Home)
+        + QStringLiteral(" - ") + team(guestName, Team::Guest));
 }
 
 QString defaultExportFolder(

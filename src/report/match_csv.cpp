@@ -65,8 +65,8 @@ bool penalty(EventKind kind)
 
 QByteArray matchCsv(const MatchRecord &record)
 {
-    const QString home = record.homeName.isEmpty() ? kHomeName : record.homeName;
-    const QString guest = record.guestName.isEmpty() ? kGuestName : record.guestName;
+    const QString home = shownTeamName(record.homeName, Team::Home);
+    const QString guest = shownTeamName(record.guestName, Team::Guest);
     QString out
         = line({ QStringLiteral("Datum a čas"), QStringLiteral("Část"), QStringLiteral("Čas hry"),
             QStringLiteral("Událost"), QStringLiteral("Tým"), QStringLiteral("Hodnota"),

@@ -43,8 +43,8 @@ const QString &teamName(const MatchSummary &summary, Team team)
 MatchSummary summarize(const MatchRecord &record)
 {
     MatchSummary summary;
-    summary.homeName = record.homeName.trimmed().isEmpty() ? kHomeName : record.homeName;
-    summary.guestName = record.guestName.trimmed().isEmpty() ? kGuestName : record.guestName;
+    summary.homeName = shownTeamName(record.homeName, Team::Home);
+    summary.guestName = shownTeamName(record.guestName, Team::Guest);
     summary.began = record.began;
     summary.ended = record.events.isEmpty() ? record.began : record.events.last().wall;
 

@@ -1,5 +1,9 @@
 #include "settings/command_line.h"
 
+#include "settings/language.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 
 CommandLine parseCommandLine(const QStringList &arguments)
@@ -16,7 +20,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
             if (result.settingsArguments.isEmpty())
                 result.settingsArguments.append(argument);
             else
-                result.errors.append(QStringLiteral("nadbytečný argument: %1").arg(argument));
+                result.errors.append(QCoreApplication::translate("CommandLine", "nadbytečný argument: %1").arg(argument));
             continue;
         }
         if (argument == QLatin1String("--")) {
@@ -30,9 +34,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
         } else if (argument == QLatin1String("--bez-prenosu")) {
             result.feedOff = true;
         } else if (argument == QLatin1String("--tabule") || argument == QLatin1String("--port")
-            || argument == QLatin1String("--protokol")) {
+            || argument == QLatin1String("--protokol") || argument == QLatin1String("--jazyk")) {
             if (i + 1 >= arguments.size()) {
-                result.errors.append(QStringLiteral("%1: chybí hodnota").arg(argument));
+                result.errors.append(QCoreApplication::translate("CommandLine", "%1: chybí hodnota").arg(argument));
                 result.reportFolderMissing = argument == QLatin1String("--protokol");
                 break;
             }
@@ -45,14 +49,23 @@ CommandLine parseCommandLine(const QStringList &arguments)
                 result.reportFolder = value;
                 continue;
             }
+            if (argument == QLatin1String("--jazyk")) {
+                if (languageFromCode(value))
+                    result.language = value;
+                else
+                    result.errors.append(
+                        QCoreApplication::translate("CommandLine", "--jazyk: neznámý jazyk: %1 (cs nebo en)")
+                            .arg(value));
+                continue;
+            }
             bool ok = false;
             const int port = value.toInt(&ok);
             if (ok && port > 0 && port <= 65535)
                 result.feedPort = port;
             else
-                result.errors.append(QStringLiteral("--port: neplatné číslo portu: %1").arg(value));
+                result.errors.append(QCoreApplication::translate("CommandLine", "--port: neplatné číslo portu: %1").arg(value));
         } else {
-            result.errors.append(QStringLiteral("neznámá volba: %1").arg(argument));
+            result.errors.append(QCoreApplication::translate("CommandLine", "neznámá volba: %1").arg(argument));
         }
     }
     return result;
@@ -60,7 +73,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
 QString helpText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("CommandLine",
         "Použití: velorina [volby] [soubor nastavení]\n"
         "Časomíra a výsledková tabule pro týmové sporty.\n"
         "\n"
@@ -71,6 +84,8 @@ QString helpText()
         "  --port N           přenos na portu N (1 až 65535)\n"
         "  --lan              přenos pro místní síť (0.0.0.0), ne jen pro tento počítač\n"
         "  --bez-prenosu      bez přenosu\n"
+        "  --jazyk cs|en      jazyk programu: česky (cs) nebo anglicky (en); bez volby\n"
+        "                     [Velorina] Jazyk= v souboru nastavení, jinak jazyk systému\n"
         "  --protokol SLOŽKA  zapíše protokol posledního zápasu hraného s tímto souborem\n"
         "                     nastavení (CSV a PDF) do složky a skončí, bez okna\n"
         "  --                 konec voleb: co následuje, je soubor nastavení\n"

@@ -16,6 +16,7 @@ struct CommandLine
     bool feedOff = false; // --bez-prenosu
     // --protokol FOLDER: the last match's report written there, and no window
     std::optional<QString> reportFolder;
+    std::optional<QString> language; // --jazyk cs|en: the language of every text
     // --protokol given last, without its folder: a script is told so instead of getting a
     // window. The last of errors then says it.
     bool reportFolderMissing = false;

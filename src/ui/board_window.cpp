@@ -128,8 +128,8 @@ void BoardWindow::takeTexts()
             text(kTimedPenaltyLines[team][line]) = lines[line];
     }
     if (text(BoardPart::HomeName).isNull() || text(BoardPart::GuestName).isNull()) {
-        fitName(BoardPart::HomeName, s.homeTeam.name);
-        fitName(BoardPart::GuestName, s.guestTeam.name);
+        fitName(BoardPart::HomeName, shownTeamName(s.homeTeam.name, Team::Home));
+        fitName(BoardPart::GuestName, shownTeamName(s.guestTeam.name, Team::Guest));
     }
 }
 
@@ -211,9 +211,9 @@ void BoardWindow::follow(const BoardState &state)
     m_state = state;
     takeTexts();
     if (shown.homeTeam.name != state.homeTeam.name)
-        fitName(BoardPart::HomeName, state.homeTeam.name);
+        fitName(BoardPart::HomeName, shownTeamName(state.homeTeam.name, Team::Home));
     if (shown.guestTeam.name != state.guestTeam.name)
-        fitName(BoardPart::GuestName, state.guestTeam.name);
+        fitName(BoardPart::GuestName, shownTeamName(state.guestTeam.name, Team::Guest));
     if (!sameColours(shown, state)) {
         update();
         return;
@@ -245,8 +245,8 @@ void BoardWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_layout = BoardLayout::fit(size(), m_metrics);
-    fitName(BoardPart::HomeName, m_state.homeTeam.name);
-    fitName(BoardPart::GuestName, m_state.guestTeam.name);
+    fitName(BoardPart::HomeName, shownTeamName(m_state.homeTeam.name, Team::Home));
+    fitName(BoardPart::GuestName, shownTeamName(m_state.guestTeam.name, Team::Guest));
     update();
 }
 

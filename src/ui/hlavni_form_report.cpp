@@ -17,7 +17,8 @@ QString pastLabel(const PastMatch &match)
     //: A past match in the report's list: when it began, the teams, how many events.
     return QCoreApplication::translate(
         "THlavniForm", "%1 · %2 – %3 · událostí: %n", nullptr, match.events)
-        .arg(QLocale().toString(match.began, began), match.homeName, match.guestName);
+        .arg(QLocale().toString(match.began, began), shownTeamName(match.homeName, Team::Home),
+            shownTeamName(match.guestName, Team::Guest));
 }
 
 } // namespace

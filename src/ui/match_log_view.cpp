@@ -13,10 +13,8 @@ QString teamText(const MatchEvent &event, const MatchRecord &record)
     if (!event.team)
         return {};
     const bool home = *event.team == Team::Home;
-    const QString &name = home ? record.homeName : record.guestName;
-    if (!name.isEmpty())
-        return name;
-    return home ? kHomeName : kGuestName;
+    return home ? shownTeamName(record.homeName, Team::Home)
+                : shownTeamName(record.guestName, Team::Guest);
 }
 
 QString countText(const QString &what, const MatchEvent &event)

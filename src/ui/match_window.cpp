@@ -27,11 +27,6 @@ namespace {
 constexpr qint64 kMinuteTenths = 600;
 const QString kUsualLength = QStringLiteral("02:00");
 
-QString teamLabel(const QString &name, const QString &fallback)
-{
-    return name.isEmpty() ? fallback : name;
-}
-
 QString rowText(const QString &team, const TimedPenalty &penalty, qint64 gameTenths)
 {
     const QString player = penalty.player
@@ -311,9 +306,9 @@ void MatchWindow::follow(const BoardState &state)
     };
     QList<Shown> shown;
     for (const TimedPenalty &p : state.homeTeam.timedPenalties)
-        shown.append({ teamLabel(state.homeTeam.name, kHomeName), p });
+        shown.append({ shownTeamName(state.homeTeam.name, Team::Home), p });
     for (const TimedPenalty &p : state.guestTeam.timedPenalties)
-        shown.append({ teamLabel(state.guestTeam.name, kGuestName), p });
+        shown.append({ shownTeamName(state.guestTeam.name, Team::Guest), p });
 
     bool same = shown.size() == m_rows.size();
     for (qsizetype i = 0; same && i < shown.size(); ++i)

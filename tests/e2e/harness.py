@@ -494,6 +494,10 @@ class App:
                 f.write(ini)
         environment = dict(os.environ)
         environment.pop("QT_QPA_PLATFORM", None)
+        # The program speaks Czech here whatever the machine's language; a test of another
+        # language says so with --jazyk, Jazyk= or its own LC_ALL.
+        environment["LC_ALL"] = "C.UTF-8"
+        environment.pop("LANGUAGE", None)
         # Each run journals its match in a state folder of its own, so that no run finds
         # another's interrupted match; a test of the recovery passes its own folder.
         self.state_dir = None

@@ -118,7 +118,8 @@ def test_a_match_by_hotkeys_reported_every_way():
             (2, "home", 2, 3, False), (2, "home", 3, 2, True)]
         goals = [goal_line(first, 1, 0), goal_line(second, 1, 1), goal_line(third, 2, 1)]
         log = get_json(port, "/api/log")
-        assert log["omitted"] == 0 and log["home"] == HOME and log["guest"] == GUEST, log
+        # Teams without a name: the log keeps no name, the report calls them by the side's word.
+        assert log["omitted"] == 0 and log["home"] == "" and log["guest"] == "", log
         assert any(e["kind"] == "period" and e["value"] == 2 for e in log["events"])
 
         # Exported from the match window by the keyboard: the folder typed, Alt+E.

@@ -56,7 +56,7 @@ void TestBoard::everyShownFieldCounts_data()
     row("digit size", [](BoardState &s) { s.digitSize = 35; });
     row("panel hidden", [](BoardState &s) { s.panelHidden = true; });
     row("home name", [](BoardState &s) { s.homeTeam.name = QStringLiteral("Sokol Brno"); });
-    row("guest name", [](BoardState &s) { s.guestTeam.name.clear(); });
+    row("guest name", [](BoardState &s) { s.guestTeam.name = QStringLiteral("Kometa"); });
     row("home timed penalty", [](BoardState &s) {
         s.homeTeam.timedPenalties.append({ 1, 7, 1200, 0 });
     });

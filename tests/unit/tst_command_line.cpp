@@ -197,11 +197,14 @@ private Q_SLOTS:
             listed.append(match.captured(1));
         listed.removeDuplicates();
         const QStringList expected { "--tabule", "--port", "--lan", "--bez-prenosu", "--protokol",
-            "-h", "--help", "--version" };
+            "--jazyk", "-h", "--help", "--version" };
         for (const QString &name : expected)
             QVERIFY2(listed.contains(name), qPrintable(name));
         for (const QString &name : std::as_const(listed)) {
-            const CommandLine line = parseCommandLine({ name, QStringLiteral("1") });
+            // A value every option with one takes: a number, a folder, a monitor ... or a
+            // language's code.
+            const QString value = name == QLatin1String("--jazyk") ? QStringLiteral("en") : QStringLiteral("1");
+            const CommandLine line = parseCommandLine({ name, value });
             QVERIFY2(
                 line.errors.isEmpty(), qPrintable(name + QLatin1Char(' ') + line.errors.join(',')));
         }

@@ -186,7 +186,7 @@ void TestJournal::olderJournalsWithoutMatchDataLoad()
     const BoardState defaults;
     QCOMPARE(entry->board.homeTeam, defaults.homeTeam);
     QCOMPARE(entry->board.guestTeam, defaults.guestTeam);
-    QCOMPARE(entry->board.homeTeam.name, QString::fromUtf8("DOMÁCÍ"));
+    QCOMPARE(entry->board.homeTeam.name, QString()); // no name
     QCOMPARE(entry->board.gameTenths, qint64(0));
     QCOMPARE(entry->board.nextPenaltyId, 1);
     QVERIFY(!entry->matchWindowOpen);

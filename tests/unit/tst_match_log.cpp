@@ -217,8 +217,9 @@ void TestMatchLog::eventsFromChanges_data()
         set([](BoardState &s) { s.homeTeam.name = QStringLiteral("SPARTA"); }),
         set([](BoardState &s) { s.kind = TimeKind::Timeout; }),
         set([](BoardState &s) { s.kind = TimeKind::Game; }),
+        set([](BoardState &s) { s.guestTeam.name = QStringLiteral("Kometa"); }),
         set([](BoardState &s) { s.guestTeam.name = QString(); }),
-    } << QStringList { "team-name home SPARTA @1 20:00.0 g0", "kind 1>0 @1 20:00.0 g0", "kind 0>1 @1 20:00.0 g0", "team-name guest  @1 20:00.0 g0" };
+    } << QStringList { "team-name home SPARTA @1 20:00.0 g0", "kind 1>0 @1 20:00.0 g0", "kind 0>1 @1 20:00.0 g0", "team-name guest Kometa @1 20:00.0 g0", "team-name guest  @1 20:00.0 g0" };
 
     // What only changes the look, and the stopped clock set by hand, are no events.
     QTest::newRow("appearance and clock setting") << Steps {
@@ -270,7 +271,7 @@ void TestMatchLog::eventsCarryTheMomentTheyHappened()
     QCOMPARE(log.record().events[0].wall.offsetFromUtc(), 3600);
     // The record carries the names the match has now.
     QCOMPARE(log.record().homeName, QStringLiteral("Kometa"));
-    QCOMPARE(log.record().guestName, kGuestName);
+    QCOMPARE(log.record().guestName, QString()); // no name, not the side's word
 
     // Without a clock of its own, it takes the local time with its offset.
     MatchLog real;

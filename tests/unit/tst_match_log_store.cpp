@@ -55,7 +55,7 @@ MatchRecord sampleRecord(int minute = 0)
 {
     MatchRecord r;
     r.homeName = QStringLiteral("Baník Ostrava");
-    r.guestName = kGuestName;
+    r.guestName = QStringLiteral("HOSTÉ");
     r.began = at(minute);
     MatchEvent goal = event(EventKind::Score, Team::Home, minute + 1);
     goal.value = 1;

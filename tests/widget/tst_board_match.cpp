@@ -171,7 +171,7 @@ void TestBoardMatch::namesAreFittedToTheirPlace_data()
     QTest::addColumn<QString>("fit"); // "whole" at full size, "shrunk" whole, or "elided"
     QTest::newRow("default") << QString::fromUtf8("HOSTÉ") << "whole";
     QTest::newRow("short") << QStringLiteral("Sokol Brno") << "whole";
-    QTest::newRow("empty") << QString() << "whole";
+    QTest::newRow("no name: the side's word") << QString() << "whole";
     QTest::newRow("a little long") << QString::fromUtf8("Florbalový klub Vsetín") << "shrunk";
     QTest::newRow("forty wide letters") << QString(40, 'W') << "elided";
     QTest::newRow("forty letters")
@@ -203,7 +203,7 @@ void TestBoardMatch::namesAreFittedToTheirPlace()
     // A name is never taller than at its full size, nor smaller than 60 % of it.
     QVERIFY(size <= full && size >= int(full * 0.6) - 1);
     if (fit == QStringLiteral("whole")) {
-        QCOMPARE(shown, name);
+        QCOMPARE(shown, name.isEmpty() ? QString::fromUtf8("HOSTÉ") : name);
         QCOMPARE(size, full);
     } else if (fit == QStringLiteral("shrunk")) {
         QCOMPARE(shown, name);

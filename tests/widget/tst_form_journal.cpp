@@ -197,7 +197,7 @@ void TestFormJournal::offerNamesTheMatch_data()
         << QStringList { QString::fromUtf8("č. 7:") };
     QTest::newRow("no penalties, default names")
         << countingDownBreak()
-        << QStringList { QString::fromUtf8("Domácí: DOMÁCÍ\nHosté: HOSTÉ\nDomácí 2 : 3 Hosté"),
+        << QStringList { QString::fromUtf8("Domácí: (bez jména)\nHosté: (bez jména)\nDomácí 2 : 3 Hosté"),
                QString::fromUtf8("Tresty na čas: žádné\n") }
         << QStringList { QString::fromUtf8("zbývá") };
 }

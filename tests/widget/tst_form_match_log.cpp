@@ -269,7 +269,7 @@ void TestFormMatchLog::closedMatchIsKept()
     const std::optional<PastMatch> last
         = lastMatchPlayed(l.journal.folder(), l.dir.path() + QStringLiteral("/velorina.ini"));
     QVERIFY(last);
-    QCOMPARE(last->homeName, kHomeName);
+    QCOMPARE(last->homeName, QString()); // no name, not the side's word
     const MatchRecord kept = *readMatchLog(last->path);
     QCOMPARE(kept.events.size(), 2);
     QCOMPARE(kept.events[1].kind, EventKind::Score);

@@ -68,7 +68,9 @@ class Program:
             with open(self.ini_path, "w", newline="") as f:
                 f.write(ini)
         self.log = tempfile.TemporaryFile()
-        self.process = subprocess.Popen(["wine", exe] + list(args), env=wine_environment(),
+        # Czech whatever Wine makes of the machine's locale (C is English to it).
+        language = [] if "--jazyk" in args else ["--jazyk", "cs"]
+        self.process = subprocess.Popen(["wine", exe] + language + list(args), env=wine_environment(),
                                         cwd=os.path.dirname(exe), stdout=self.log,
                                         stderr=subprocess.STDOUT)
         self.window = harness.wait_until(self._find_window, 120, "the main window under Wine",
