@@ -58,6 +58,9 @@ MatchWindow::MatchWindow(BoardPublisher *board, ActionTarget *target, QWidget *p
         field->setToolTip(tr("Jméno týmu - max. 40 znaků (Enter jej ukáže na tabuli)"));
         connect(field, &QLineEdit::editingFinished, this, [this, field] { applyName(field); });
     }
+    // A team without a name is shown by its side's word, which the empty field offers.
+    EditJmenoDomaci->setPlaceholderText(shownTeamName(QString(), Team::Home));
+    EditJmenoHoste->setPlaceholderText(shownTeamName(QString(), Team::Guest));
     nameForm->addRow(tr("Do&mácí:"), EditJmenoDomaci);
     nameForm->addRow(tr("Hos&té:"), EditJmenoHoste);
 

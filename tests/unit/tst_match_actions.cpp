@@ -68,12 +68,13 @@ void TestMatchActions::teamNames()
     QFETCH(bool, taken);
     QCOMPARE(teamNameProblem(name).isEmpty(), taken);
 
+    // The teams start without names; a refused name leaves none.
     BoardState state;
-    QCOMPARE(state.homeTeam.name, QString::fromUtf8("DOMÁCÍ"));
-    QCOMPARE(state.guestTeam.name, QString::fromUtf8("HOSTÉ"));
+    QCOMPARE(state.homeTeam.name, QString());
+    QCOMPARE(state.guestTeam.name, QString());
     QCOMPARE(applyMatchAction(state, TeamNameAction { Team::Guest, name }).isEmpty(), taken);
-    QCOMPARE(state.guestTeam.name, taken ? name : QString::fromUtf8("HOSTÉ"));
-    QCOMPARE(state.homeTeam.name, QString::fromUtf8("DOMÁCÍ"));
+    QCOMPARE(state.guestTeam.name, taken ? name : QString());
+    QCOMPARE(state.homeTeam.name, QString());
 
     // The feed takes exactly what the window takes.
     const QByteArray body

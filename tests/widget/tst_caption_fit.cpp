@@ -256,8 +256,6 @@ void TestCaptionFit::captionsFit()
     QFETCH(Language, language);
     QFETCH(Open, open);
     QFETCH(bool, fixedSize);
-    // The size the window opens at in the source language: a translation must not make the
-    // window's controls ask for more, or they would be squeezed where the window keeps it.
     const auto opened = [&open](std::unique_ptr<Opened> &place) {
         place = std::make_unique<Opened>();
         QWidget *window = open(*place);
@@ -268,6 +266,8 @@ void TestCaptionFit::captionsFit()
         }
         return window;
     };
+    // The size the window opens at in the source language: a translation must not make the
+    // window's controls ask for more, or the window would open larger than it was designed.
     std::unique_ptr<Opened> czech;
     QSize czechSize;
     if (language != Language::Czech && fixedSize) {
@@ -301,17 +301,19 @@ void TestCaptionFit::captionsFit()
     }
     // The main window's small captions widen to their text: then they must still leave their
     // neighbours' captions alone.
-    for (Label *label : window->findChildren<Label *>()) {
-        if (!label->isVisibleTo(window) || label->caption().isEmpty())
-            continue;
-        for (Label *other :
-            label->parentWidget()->findChildren<Label *>(Qt::FindDirectChildrenOnly)) {
-            if (other <= label || !other->isVisibleTo(window) || other->caption().isEmpty())
-                continue;
-            if (textRect(*label).intersects(textRect(*other))) {
-                problems.append(
-                    QStringLiteral("%1 \"%2\" runs into %3 \"%4\"")
-                        .arg(nameOf(label), label->caption(), nameOf(other), other->caption()));
+    for (QWidget *parent : window->findChildren<QWidget *>()) {
+        QList<Label *> captions;
+        for (Label *label : parent->findChildren<Label *>(Qt::FindDirectChildrenOnly)) {
+            if (label->isVisibleTo(window) && !label->caption().isEmpty())
+                captions.append(label);
+        }
+        for (qsizetype i = 0; i < captions.size(); ++i) {
+            for (qsizetype j = i + 1; j < captions.size(); ++j) {
+                if (textRect(*captions[i]).intersects(textRect(*captions[j]))) {
+                    problems.append(QStringLiteral("%1 \"%2\" runs into %3 \"%4\"")
+                                        .arg(nameOf(captions[i]), captions[i]->caption(),
+                                            nameOf(captions[j]), captions[j]->caption()));
+                }
             }
         }
     }

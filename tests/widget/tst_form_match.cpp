@@ -114,7 +114,7 @@ void TestFormMatch::namesAndHorn()
 {
     FormFixture fixture;
     THlavniForm &form = createClockForm(fixture);
-    QCOMPARE(form.board()->state().homeTeam.name, QString::fromUtf8("DOMÁCÍ"));
+    QCOMPARE(form.board()->state().homeTeam.name, QString()); // no name, not the side's word
     QVERIFY(form.runMatchAction(TeamNameAction { Team::Guest, QStringLiteral("Sokol Brno") })
                 .isEmpty());
     QCOMPARE(form.board()->state().guestTeam.name, QStringLiteral("Sokol Brno"));

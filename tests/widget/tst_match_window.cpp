@@ -338,8 +338,11 @@ void TestMatchWindow::namesGoTheActionsPath()
     THlavniForm &form = createClockForm(fixture);
     QVERIFY(showActive(form));
     MatchWindow &window = *form.matchWindow();
-    QCOMPARE(window.EditJmenoDomaci->text(), QStringLiteral("DOMÁCÍ"));
-    QCOMPARE(window.EditJmenoHoste->text(), QStringLiteral("HOSTÉ"));
+    // No name yet: the fields are empty, and say which side's word the board shows.
+    QCOMPARE(window.EditJmenoDomaci->text(), QString());
+    QCOMPARE(window.EditJmenoHoste->text(), QString());
+    QCOMPARE(window.EditJmenoDomaci->placeholderText(), QStringLiteral("DOMÁCÍ"));
+    QCOMPARE(window.EditJmenoHoste->placeholderText(), QStringLiteral("HOSTÉ"));
 
     alt(window, Qt::Key_M);
     QTRY_COMPARE(QApplication::focusWidget(), window.EditJmenoDomaci);
