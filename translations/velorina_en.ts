@@ -160,6 +160,21 @@ status 1 when no match was played or the folder cannot be written.
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>nelze ohlídat, že se souborem nastavení běží jen tato kopie: %1</source>
+        <translation>cannot make sure that only this copy runs with the settings file: %1</translation>
+    </message>
+    <message>
+        <source>další spuštění nebude moci přenést toto okno do popředí: %1</source>
+        <translation>starting the program again will not be able to bring this window to the front: %1</translation>
+    </message>
+    <message>
+        <source> - upozornění</source>
+        <translation> - notices</translation>
+    </message>
+</context>
+<context>
     <name>MatchLogView</name>
     <message>
         <source> (oprava, bylo %1)</source>

@@ -39,7 +39,7 @@ namespace {
 // The language of what the command line is told: --jazyk, else the system's.
 Language commandLineLanguage(const CommandLine &line)
 {
-    return chooseLanguage(line.language, std::nullopt, QLocale::system());
+    return chooseLanguage(line.language, std::nullopt, systemDisplayLocale());
 }
 
 // The program's language: --jazyk, else the settings file's Jazyk= (the operator writes it
@@ -48,7 +48,7 @@ Language programLanguageFor(const CommandLine &line, const QString &settingsPath
 {
     const QString written = IniFile(settingsPath).readString(
         QStringLiteral("Velorina"), QStringLiteral("Jazyk"), QString());
-    return chooseLanguage(line.language, written, QLocale::system());
+    return chooseLanguage(line.language, written, systemDisplayLocale());
 }
 
 // Qt does not carry exceptions through its event loop, so an error raised in a handler is
@@ -205,15 +205,16 @@ int runProgram(int argc, char *argv[])
     }
     RaiseListener raiseListener;
     if (claim == InstanceLock::Result::Failed)
-        notice.report(QStringLiteral("nelze ohlídat, že se souborem nastavení běží jen tato "
-                                     "kopie: %1")
+        notice.report(QCoreApplication::translate("Main",
+            "nelze ohlídat, že se souborem nastavení běží jen tato kopie: %1")
                           .arg(lock.error()));
     else if (!raiseListener.listen(door))
-        notice.report(QStringLiteral("další spuštění nebude moci přenést toto okno do popředí: %1")
+        notice.report(QCoreApplication::translate("Main",
+            "další spuštění nebude moci přenést toto okno do popředí: %1")
                           .arg(raiseListener.errorString()));
 
     THlavniForm window(services, environment);
-    notice.setOwner(&window, window.NazevVerze + QStringLiteral(" - upozornění"));
+    notice.setOwner(&window, window.NazevVerze + QCoreApplication::translate("Main", " - upozornění"));
     QObject::connect(&raiseListener, &RaiseListener::raiseRequested, &window,
         [&window] { bringToFront(&window); });
     window.show();

@@ -89,6 +89,12 @@ Language languageOfLocale(const QLocale &system)
     }
 }
 
+QLocale systemDisplayLocale()
+{
+    const QStringList languages = QLocale::system().uiLanguages();
+    return languages.isEmpty() ? QLocale::system() : QLocale(languages.first());
+}
+
 Language chooseLanguage(const std::optional<QString> &commandLine,
     const std::optional<QString> &settingsFile, const QLocale &system)
 {

@@ -21,6 +21,10 @@ std::optional<Language> languageFromCode(QStringView code);
 // system without a language (C, POSIX), English for every other.
 Language languageOfLocale(const QLocale &system);
 
+// The locale of the system's display language: Windows' display language, or on Linux the
+// first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG (not the form of numbers, which may differ).
+QLocale systemDisplayLocale();
+
 // Which language wins: the command line's, else the settings file's (written by hand),
 // else the system's. Codes that name no language are passed over.
 Language chooseLanguage(const std::optional<QString> &commandLine,

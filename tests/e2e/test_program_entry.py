@@ -14,10 +14,13 @@ NO_DISPLAY = 1
 NOTICE = r"^Velorina .* - upozornění$"
 
 
-def run(args, display=None):
-    """Runs the program with no display (or the one given); (status, stdout, stderr)."""
+def run(args, display=None, language=None):
+    """Runs the program with no display (or the one given), in Czech or in the system
+    language given (LANG); (status, stdout, stderr)."""
     env = {k: v for k, v in os.environ.items()
-           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL",
+                        "LC_MESSAGES")}
+    env["LANG"] = language or "C.UTF-8"
     if display is not None:
         env["DISPLAY"] = display
     with tempfile.TemporaryDirectory(prefix="velorina-entry-") as home:
