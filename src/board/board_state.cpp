@@ -13,11 +13,11 @@ QString timeKindName(TimeKind kind)
 {
     switch (kind) {
     case TimeKind::Timeout:
-        return QStringLiteral("Timeout");
+        return QCoreApplication::translate("TimeKind", "Timeout");
     case TimeKind::Game:
-        return QStringLiteral("Hra");
+        return QCoreApplication::translate("TimeKind", "Hra");
     case TimeKind::Break:
-        return QStringLiteral("Přestávka");
+        return QCoreApplication::translate("TimeKind", "Přestávka");
     }
     return {};
 }

@@ -3,6 +3,8 @@
 #include "clock/clock_text.h"
 #include "clock/kinds.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace {
@@ -29,11 +31,12 @@ QString endNoticeSuffix(int kind)
 {
     switch (kind) {
     case Timeout:
-        return QStringLiteral(" TIMEOUTU");
+        //: Added to "KONEC" in the notice when the kind of time runs out.
+        return QCoreApplication::translate("THlavniForm", " TIMEOUTU");
     case Hra:
-        return QStringLiteral(" HRY");
+        return QCoreApplication::translate("THlavniForm", " HRY");
     case Prestavka:
-        return QStringLiteral(" PŘESTÁVKY");
+        return QCoreApplication::translate("THlavniForm", " PŘESTÁVKY");
     default:
         return QString();
     }

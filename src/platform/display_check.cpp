@@ -1,6 +1,7 @@
 #include "platform/display_check.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #ifdef VELORINA_HAVE_X11
 #include <xcb/xcb.h>
@@ -21,13 +22,15 @@ QString displayProblem(int argc, char **argv)
         return {};
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty())
-        return QStringLiteral("není kde otevřít okno: proměnná DISPLAY je prázdná "
-                              "(program potřebuje grafické prostředí)");
+        return QCoreApplication::translate("DisplayCheck",
+            "není kde otevřít okno: proměnná DISPLAY je prázdná "
+            "(program potřebuje grafické prostředí)");
     xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
     const bool reached = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     if (!reached)
-        return QStringLiteral("k displeji %1 se nelze připojit, okno nelze otevřít")
+        return QCoreApplication::translate(
+            "DisplayCheck", "k displeji %1 se nelze připojit, okno nelze otevřít")
             .arg(QString::fromLocal8Bit(display));
 #endif
     return {};

@@ -99,7 +99,7 @@ void ProblemNotice::report(const QString &problem)
         return;
     m_seen.append(problem);
     m_lines.append(m_seen.size() > MostProblems
-            ? QStringLiteral("další upozornění jsou jen na standardním chybovém výstupu")
+            ? tr("další upozornění jsou jen na standardním chybovém výstupu")
             : QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ")
                 + problem);
     schedule();

@@ -2,6 +2,7 @@
 
 #include "settings/state_files.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -91,7 +92,8 @@ InstanceLock::Result InstanceLock::take()
 {
     const QFileInfo lock(m_file.fileName());
     if (!QDir().mkpath(lock.absolutePath())) {
-        m_error = QStringLiteral("složku %1 nelze vytvořit").arg(lock.absolutePath());
+        m_error = QCoreApplication::translate("SingleInstance", "složku %1 nelze vytvořit")
+                      .arg(lock.absolutePath());
         return Result::Failed;
     }
     if (m_file.tryLock(0))
@@ -107,8 +109,10 @@ InstanceLock::Result InstanceLock::take()
             return Result::Held;
     }
     m_error = m_file.error() == QLockFile::PermissionError
-        ? QStringLiteral("do %1 nelze zapisovat").arg(lock.absolutePath())
-        : QStringLiteral("zámek %1 nelze vytvořit").arg(lock.absoluteFilePath());
+        ? QCoreApplication::translate("SingleInstance", "do %1 nelze zapisovat")
+              .arg(lock.absolutePath())
+        : QCoreApplication::translate("SingleInstance", "zámek %1 nelze vytvořit")
+              .arg(lock.absoluteFilePath());
     return Result::Failed;
 }
 
@@ -200,9 +204,13 @@ bool askToRaise(const QString &socketPath, int timeoutMs)
 
 QString alreadyRunningMessage(const QString &settingsPath, bool raised)
 {
-    return QStringLiteral("Velorina už běží se souborem nastavení %1; ").arg(settingsPath)
-        + (raised ? QStringLiteral("její okno je teď vpředu.")
-                  : QStringLiteral("její okno se nepodařilo přenést do popředí."));
+    return (raised ? QCoreApplication::translate("SingleInstance",
+                "Velorina už běží se souborem nastavení %1; její okno je "
+                "teď vpředu.")
+                   : QCoreApplication::translate("SingleInstance",
+                       "Velorina už běží se souborem nastavení %1; její okno se "
+                       "nepodařilo přenést do popředí."))
+        .arg(settingsPath);
 }
 
 void bringToFront(QWidget *window)

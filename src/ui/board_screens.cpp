@@ -35,7 +35,7 @@ QString monitorEntry(int number, const QScreen *screen)
                        .arg(screen->geometry().width())
                        .arg(screen->geometry().height());
     if (screen == QGuiApplication::primaryScreen())
-        text += QStringLiteral(" (hlavní)");
+        text += BoardScreens::tr(" (hlavní)");
     return text;
 }
 
@@ -73,7 +73,7 @@ void BoardScreens::attachMenu(QWidget *displayArea)
 
 void BoardScreens::fillMenu(QMenu *menu)
 {
-    QMenu *monitors = menu->addMenu(QStringLiteral("Tabule na monitoru"));
+    QMenu *monitors = menu->addMenu(tr("Tabule na monitoru"));
     const QList<QScreen *> screens = QGuiApplication::screens();
     for (int i = 0; i < screens.size(); ++i) {
         QScreen *target = screens.at(i);
@@ -86,7 +86,7 @@ void BoardScreens::fillMenu(QMenu *menu)
                 open(guarded);
         });
     }
-    QAction *closing = menu->addAction(QStringLiteral("Zavřít tabuli"));
+    QAction *closing = menu->addAction(tr("Zavřít tabuli"));
     closing->setEnabled(m_window != nullptr);
     connect(closing, &QAction::triggered, this, &BoardScreens::close);
     if (!m_entries.isEmpty()) {
@@ -112,7 +112,7 @@ QString BoardScreens::start(const std::optional<QString> &option)
             names.append(screen->name());
         const qsizetype index = boardScreenIndex(*option, names);
         if (index < 0)
-            return QStringLiteral("--tabule: monitor %1 není připojen").arg(*option);
+            return tr("--tabule: monitor %1 není připojen").arg(*option);
         show(screens.at(index));
         return {};
     }
@@ -182,8 +182,7 @@ void BoardScreens::remember(const QString &monitor, bool shown)
         set(TabuleMonitor, monitor);
     set(TabuleZobrazit, flagText(shown));
     if (const std::optional<WriteFailure> failure = m_remembered.write(content))
-        emit problem(
-            QStringLiteral("monitor tabule nelze zapamatovat: %1").arg(writeFailureText(*failure)));
+        emit problem(tr("monitor tabule nelze zapamatovat: %1").arg(writeFailureText(*failure)));
 }
 
 void BoardScreens::screenRemoved(QScreen *screen)

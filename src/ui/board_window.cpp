@@ -64,7 +64,7 @@ BoardWindow::BoardWindow(BoardPublisher *publisher, QWidget *parent)
     , m_font(boardFont())
     , m_metrics(measure(m_font))
 {
-    setWindowTitle(QStringLiteral("Velorina - tabule"));
+    setWindowTitle(tr("Velorina - tabule"));
     setCursor(Qt::BlankCursor);
     // Showing the board must leave the keyboard with the operator's window: openbox focuses
     // a new full-screen window even when asked to show it without activation, so the board

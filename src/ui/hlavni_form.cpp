@@ -159,8 +159,8 @@ bool THlavniForm::FormCloseQuery()
 {
     bool canClose = false;
     const int answer = m_services.messages->show(
-        this, QStringLiteral("Chcete opravdu aplikaci ukončit?"),
-        NazevVerze + QStringLiteral(" - ") + QStringLiteral("ukončení aplikace"),
+        this, tr("Chcete opravdu aplikaci ukončit?"),
+        NazevVerze + QStringLiteral(" - ") + tr("ukončení aplikace"),
         MessageBoxFlags::YesNo + MessageBoxFlags::IconWarning + MessageBoxFlags::DefButton2);
     if (answer == MessageBoxResult::Yes) {
         PStop();

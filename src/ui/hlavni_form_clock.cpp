@@ -16,8 +16,6 @@
 #include <utility>
 
 namespace {
-const QString kStart = QStringLiteral("START");
-const QString kStop = QStringLiteral("STOP");
 const QString kTitleSeparator = QStringLiteral(" - ");
 } // namespace
 
@@ -38,7 +36,7 @@ void THlavniForm::PStart()
     gameTenths.started(ComboBoxTypCasu->currentIndex() == Hra);
     Timer1->start();
     m_board->update([](BoardState &s) { s.running = true; });
-    StartStop->setText(kStop);
+    StartStop->setText(tr("STOP"));
     ComboBoxTypCasu->setEnabled(false);
     MaskEditStartCas->setEnabled(false);
     MaskEditStartCas->setReadOnly(true);
@@ -50,7 +48,7 @@ void THlavniForm::PStop()
     Timer1->stop();
     gameTenths.stopped();
     m_board->update([](BoardState &s) { s.running = false; });
-    StartStop->setText(kStart);
+    StartStop->setText(tr("START"));
     ComboBoxTypCasu->setEnabled(true);
     MaskEditStartCas->setEnabled(true);
     MaskEditStartCas->setReadOnly(false);
@@ -63,7 +61,8 @@ void THlavniForm::PStop()
 
 void THlavniForm::PStartStop()
 {
-    if (StartStop->text() == kStart) {
+    // The button's caption is words for the operator; the clock's own state decides.
+    if (!Timer1->isActive()) {
         m_services.sounds->play(QStringLiteral("ding"));
         PStart();
     } else {
@@ -125,7 +124,8 @@ void THlavniForm::Timer1Timer()
     activateWindow();
     m_endOfPeriod = EndOfPeriod::NoticeShown;
     m_services.messages->show(
-        this, QStringLiteral("KONEC") + suffix, NazevAplikace, MessageBoxFlags::SystemModal);
+        //: The notice when a kind of time runs out; the kind's words follow.
+        this, tr("KONEC") + suffix, NazevAplikace, MessageBoxFlags::SystemModal);
     m_endOfPeriod = EndOfPeriod::MovingOn;
     PrechodPoKonci(ended);
     m_endOfPeriod = EndOfPeriod::None;

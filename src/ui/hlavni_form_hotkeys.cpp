@@ -52,17 +52,16 @@ void THlavniForm::registerHotkeys()
         if (!binding.configured) {
             taken.append(combinationText(binding.combination));
         } else {
-            reportProblem(where + nameOf(binding.id) + QLatin1Char('=')
-                + combinationText(binding.combination)
-                + QStringLiteral(": kombinaci nelze zaregistrovat (drží ji jiný program, nebo "
-                                 "ji klávesnice nemá)"));
+            reportProblem(
+                tr("%1%2=%3: kombinaci nelze zaregistrovat (drží ji jiný program, "
+                   "nebo ji klávesnice nemá)")
+                    .arg(where, nameOf(binding.id), combinationText(binding.combination)));
         }
     }
     if (!taken.isEmpty()) {
-        reportProblem(QStringLiteral("tyto klávesové zkratky v tomto okně nefungují, drží je "
-                                     "jiný program (třeba další spuštěná Velorina) nebo je "
-                                     "klávesnice nemá: ")
-            + taken.join(QStringLiteral(", ")));
+        reportProblem(tr("tyto klávesové zkratky v tomto okně nefungují, drží je jiný program "
+                         "(třeba další spuštěná Velorina) nebo je klávesnice nemá: %1")
+                          .arg(taken.join(QStringLiteral(", "))));
     }
     // What the operator can really press for each action, for the hints; asked once all are
     // registered, as a later action's own combination wins over an earlier one's stand-in.
@@ -73,10 +72,10 @@ void THlavniForm::registerHotkeys()
         } else if (const auto standIn = hotkeys->standIn(binding.id)) {
             pressed.insert(hotkeyAction(binding.id)->target, *standIn);
         } else {
-            reportProblem(where + nameOf(binding.id) + QStringLiteral(": výchozí ")
-                + combinationText(binding.combination)
-                + QStringLiteral(" přepíná na textovou konzoli a náhradu za ni nelze "
-                                 "zaregistrovat, akce zůstává bez klávesy"));
+            reportProblem(
+                tr("%1%2: výchozí %3 přepíná na textovou konzoli a náhradu za ni "
+                   "nelze zaregistrovat, akce zůstává bez klávesy")
+                    .arg(where, nameOf(binding.id), combinationText(binding.combination)));
         }
     }
     showHotkeyHints(pressed);
@@ -87,7 +86,7 @@ void THlavniForm::registerHotkeys()
 void THlavniForm::showMatchEntryHint(const HotkeyCombinations &pressed)
 {
     // The menu entry names its combination where menus name shortcuts, after a tab.
-    const QString entry = QStringLiteral("Okno zápasu (jména, tresty na čas, siréna)");
+    const QString entry = tr("Okno zápasu (jména, tresty na čas, siréna)");
     const auto combination = pressed.constFind(WindowAction::MatchWindow);
     m_matchEntry->setText(combination != pressed.constEnd()
             ? entry + QLatin1Char('\t') + combinationHint(*combination)
@@ -119,7 +118,7 @@ void THlavniForm::WMHotKey(int id)
         const Team team = window == WindowAction::HomePenalty ? Team::Home : Team::Guest;
         // Refused only when the team's list is full.
         if (!runMatchAction(PenaltyAction { team, 0, kPenaltyTenths }).isEmpty())
-            reportProblem(QStringLiteral("trest na čas nelze přidat: tým už má %1 trestů na čas")
+            reportProblem(tr("trest na čas nelze přidat: tým už má %1 trestů na čas")
                               .arg(kMostTimedPenalties));
         break;
     }

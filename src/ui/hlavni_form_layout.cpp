@@ -5,6 +5,7 @@
 
 #include "ui/hlavni_form.h"
 
+#include "board/board_state.h"
 #include "platform/hotkeys.h"
 #include "scoreboard/counters.h"
 #include "scoreboard/digit_size.h"
@@ -274,38 +275,45 @@ const Caption kCaptions[] = {
     { "Cas", "00:00.0" },
     { "TrestySetyDomaci", "0" },
     { "TrestySetyHoste", "0" },
-    { "GroupBoxNastaveni", "Nastavení" },
-    { "StartStop", "START" },
-    { "LabelStartCas", "Start čas" },
-    { "LabelStopCas", "Stop čas" },
-    { "Pozpatku", "Pozpátku" },
-    { "GroupBoxDomaci", "DOMÁCÍ" },
-    { "GroupBoxCastUtkani", "Část" },
-    { "GroupBoxHoste", "HOSTÉ" },
-    { "LabelTimeoutyDomaci", "Timeouty" },
-    { "LabelTrestySetyDomaci", "Tresty   Sety" },
-    { "LabelSkoreDomaci", "Skóre" },
-    { "LabelTimeoutyHoste", "Timeouty" },
-    { "LabelTrestySetyHoste", "Tresty   Sety" },
-    { "LabelSkoreHoste", "Skóre" },
-    { "GroupBoxVelikost", "Velikost" },
-    { "GroupBoxBarva", "Barva" },
-    { "BitBtnNastaveniUlozit", "Uložit" },
-    { "LabelBarvaCastUtkani", "Část" },
-    { "LabelBarvaCislice", "Číslice" },
-    { "LabelBarvaTrestySety", "Tresty  Sety" },
-    { "LabelBarvaTimeouty", "Timeouty" },
-    { "LabelBarvaPozadi", "Pozadí" },
+    { "GroupBoxNastaveni", QT_TRANSLATE_NOOP("THlavniForm", "Nastavení") },
+    { "StartStop", QT_TRANSLATE_NOOP("THlavniForm", "START") },
+    { "LabelStartCas", QT_TRANSLATE_NOOP("THlavniForm", "Start čas") },
+    { "LabelStopCas", QT_TRANSLATE_NOOP("THlavniForm", "Stop čas") },
+    { "Pozpatku", QT_TRANSLATE_NOOP("THlavniForm", "Pozpátku") },
+    { "GroupBoxDomaci", QT_TRANSLATE_NOOP("THlavniForm", "DOMÁCÍ") },
+    { "GroupBoxCastUtkani", QT_TRANSLATE_NOOP("THlavniForm", "Část") },
+    { "GroupBoxHoste", QT_TRANSLATE_NOOP("THlavniForm", "HOSTÉ") },
+    { "LabelTimeoutyDomaci", QT_TRANSLATE_NOOP("THlavniForm", "Timeouty") },
+    { "LabelTrestySetyDomaci", QT_TRANSLATE_NOOP("THlavniForm", "Tresty   Sety") },
+    { "LabelSkoreDomaci", QT_TRANSLATE_NOOP("THlavniForm", "Skóre") },
+    { "LabelTimeoutyHoste", QT_TRANSLATE_NOOP("THlavniForm", "Timeouty") },
+    { "LabelTrestySetyHoste", QT_TRANSLATE_NOOP("THlavniForm", "Tresty   Sety") },
+    { "LabelSkoreHoste", QT_TRANSLATE_NOOP("THlavniForm", "Skóre") },
+    { "GroupBoxVelikost", QT_TRANSLATE_NOOP("THlavniForm", "Velikost") },
+    { "GroupBoxBarva", QT_TRANSLATE_NOOP("THlavniForm", "Barva") },
+    { "BitBtnNastaveniUlozit", QT_TRANSLATE_NOOP("THlavniForm", "Uložit") },
+    { "LabelBarvaCastUtkani", QT_TRANSLATE_NOOP("THlavniForm", "Část") },
+    { "LabelBarvaCislice", QT_TRANSLATE_NOOP("THlavniForm", "Číslice") },
+    { "LabelBarvaTrestySety", QT_TRANSLATE_NOOP("THlavniForm", "Tresty  Sety") },
+    { "LabelBarvaTimeouty", QT_TRANSLATE_NOOP("THlavniForm", "Timeouty") },
+    { "LabelBarvaPozadi", QT_TRANSLATE_NOOP("THlavniForm", "Pozadí") },
 };
 
 // Hints without a shortcut.
 const Caption kHints[] = {
-    { "MaskEditStartCas", "Počáteční čas - max. 99:59.9 (při zastaveném čase lze měnit)" },
+    { "MaskEditStartCas",
+        QT_TRANSLATE_NOOP(
+            "THlavniForm", "Počáteční čas - max. 99:59.9 (při zastaveném čase lze měnit)") },
     { "MaskEditStopCas",
-        "Konečný čas - max. 99:59.9 (po dosažení přehraje zvuk a zobrazí hlášku)" },
-    { "Pozpatku", "Timer - čas poběží pozpátku (při zastaveném čase lze měnit)" },
-    { "CheckBoxTrestySetyDomaci", "Zapnout/Vypnout zobrazení trestů/setů" },
-    { "CheckBoxTrestySetyHoste", "Zapnout/Vypnout zobrazení trestů/setů" },
+        QT_TRANSLATE_NOOP("THlavniForm",
+            "Konečný čas - max. 99:59.9 (po dosažení přehraje zvuk a zobrazí hlášku)") },
+    { "Pozpatku",
+        QT_TRANSLATE_NOOP(
+            "THlavniForm", "Timer - čas poběží pozpátku (při zastaveném čase lze měnit)") },
+    { "CheckBoxTrestySetyDomaci",
+        QT_TRANSLATE_NOOP("THlavniForm", "Zapnout/Vypnout zobrazení trestů/setů") },
+    { "CheckBoxTrestySetyHoste",
+        QT_TRANSLATE_NOOP("THlavniForm", "Zapnout/Vypnout zobrazení trestů/setů") },
 };
 
 // Hints that also name global shortcuts: the text before and after the combinations of
@@ -318,29 +326,43 @@ struct HotkeyHint
     const char *between;
     const char *after;
 };
-constexpr char kHotkeyLead[] = " - kombinace kláves: ";
+constexpr char kHotkeyLead[] = QT_TRANSLATE_NOOP("THlavniForm", " - kombinace kláves: ");
 const HotkeyHint kHotkeyHints[] = {
-    { "SpeedButtonSchovatObnovit", "Schovat/Obnovit panel ovládání", { BoardAction::Panel, {} }, "",
-        "" },
-    { "ComboBoxTypCasu", "Typ času - Timeout", { BoardAction::Timeout, {} }, "",
-        " (při zastaveném čase lze měnit)" },
-    { "StartStop", "START/STOP", { BoardAction::StartStop, {} }, "", " (přehraje zvuk)" },
-    { "SpinEditSkoreDomaci", "Přidat/Odebrat branku/bod DOMÁCÍ",
-        { BoardAction::HomeScoreUp, BoardAction::HomeScoreDown }, " a ", " (přehraje zvuk)" },
-    { "SpinEditTrestySetyDomaci", "Přidat/Odebrat trest/set DOMÁCÍ",
-        { BoardAction::HomePenaltiesUp, BoardAction::HomePenaltiesDown }, " a ", "" },
-    { "SpinEditTimeoutyDomaci", "Přidat/Odebrat timeout DOMÁCÍ",
-        { BoardAction::HomeTimeoutsUp, BoardAction::HomeTimeoutsDown }, " a ", "" },
-    { "SpinEditSkoreHoste", "Přidat/Odebrat branku/bod HOSTÉ",
-        { BoardAction::GuestScoreUp, BoardAction::GuestScoreDown }, " a ", " (přehraje zvuk)" },
-    { "SpinEditTrestySetyHoste", "Přidat/Odebrat trest/set HOSTÉ",
-        { BoardAction::GuestPenaltiesUp, BoardAction::GuestPenaltiesDown }, " a ", "" },
-    { "SpinEditTimeoutyHoste", "Přidat/Odebrat timeout HOSTÉ",
-        { BoardAction::GuestTimeoutsUp, BoardAction::GuestTimeoutsDown }, " a ", "" },
-    { "SpinEditVelikost", "Zvětšit/Zmenšit velikost číslic",
+    { "SpeedButtonSchovatObnovit",
+        QT_TRANSLATE_NOOP("THlavniForm", "Schovat/Obnovit panel ovládání"),
+        { BoardAction::Panel, {} }, "", "" },
+    { "ComboBoxTypCasu", QT_TRANSLATE_NOOP("THlavniForm", "Typ času - Timeout"),
+        { BoardAction::Timeout, {} }, "",
+        QT_TRANSLATE_NOOP("THlavniForm", " (při zastaveném čase lze měnit)") },
+    { "StartStop", QT_TRANSLATE_NOOP("THlavniForm", "START/STOP"), { BoardAction::StartStop, {} },
+        "", QT_TRANSLATE_NOOP("THlavniForm", " (přehraje zvuk)") },
+    { "SpinEditSkoreDomaci", QT_TRANSLATE_NOOP("THlavniForm", "Přidat/Odebrat branku/bod DOMÁCÍ"),
+        { BoardAction::HomeScoreUp, BoardAction::HomeScoreDown },
+        QT_TRANSLATE_NOOP("THlavniForm", " a "),
+        QT_TRANSLATE_NOOP("THlavniForm", " (přehraje zvuk)") },
+    { "SpinEditTrestySetyDomaci",
+        QT_TRANSLATE_NOOP("THlavniForm", "Přidat/Odebrat trest/set DOMÁCÍ"),
+        { BoardAction::HomePenaltiesUp, BoardAction::HomePenaltiesDown },
+        QT_TRANSLATE_NOOP("THlavniForm", " a "), "" },
+    { "SpinEditTimeoutyDomaci", QT_TRANSLATE_NOOP("THlavniForm", "Přidat/Odebrat timeout DOMÁCÍ"),
+        { BoardAction::HomeTimeoutsUp, BoardAction::HomeTimeoutsDown },
+        QT_TRANSLATE_NOOP("THlavniForm", " a "), "" },
+    { "SpinEditSkoreHoste", QT_TRANSLATE_NOOP("THlavniForm", "Přidat/Odebrat branku/bod HOSTÉ"),
+        { BoardAction::GuestScoreUp, BoardAction::GuestScoreDown },
+        QT_TRANSLATE_NOOP("THlavniForm", " a "),
+        QT_TRANSLATE_NOOP("THlavniForm", " (přehraje zvuk)") },
+    { "SpinEditTrestySetyHoste", QT_TRANSLATE_NOOP("THlavniForm", "Přidat/Odebrat trest/set HOSTÉ"),
+        { BoardAction::GuestPenaltiesUp, BoardAction::GuestPenaltiesDown },
+        QT_TRANSLATE_NOOP("THlavniForm", " a "), "" },
+    { "SpinEditTimeoutyHoste", QT_TRANSLATE_NOOP("THlavniForm", "Přidat/Odebrat timeout HOSTÉ"),
+        { BoardAction::GuestTimeoutsUp, BoardAction::GuestTimeoutsDown },
+        QT_TRANSLATE_NOOP("THlavniForm", " a "), "" },
+    { "SpinEditVelikost", QT_TRANSLATE_NOOP("THlavniForm", "Zvětšit/Zmenšit velikost číslic"),
         { BoardAction::SizeUp, BoardAction::SizeDown }, "/", "" },
-    { "SpinEditCastUtkani", "Část utkání (polovina, třetina, čtvrtina...)",
-        { BoardAction::PeriodUp, BoardAction::PeriodDown }, " a ", "" },
+    { "SpinEditCastUtkani",
+        QT_TRANSLATE_NOOP("THlavniForm", "Část utkání (polovina, třetina, čtvrtina...)"),
+        { BoardAction::PeriodUp, BoardAction::PeriodDown }, QT_TRANSLATE_NOOP("THlavniForm", " a "),
+        "" },
 };
 
 // The display labels keep their bounds; the small captions are sized to their text, so
@@ -504,16 +526,16 @@ void THlavniForm::createLayout()
     for (const Caption &caption : kCaptions) {
         QWidget *widget = find(caption.name);
         if (auto *label = qobject_cast<Label *>(widget))
-            label->setCaption(text(caption.text));
+            label->setCaption(tr(caption.text));
         else if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            button->setText(text(caption.text));
+            button->setText(tr(caption.text));
         else if (auto *box = qobject_cast<QGroupBox *>(widget))
-            box->setTitle(text(caption.text));
+            box->setTitle(tr(caption.text));
         else
-            widget->setWindowTitle(text(caption.text));
+            widget->setWindowTitle(tr(caption.text));
     }
     for (const Caption &hint : kHints)
-        find(hint.name)->setToolTip(text(hint.text));
+        find(hint.name)->setToolTip(tr(hint.text));
     // Until the window registers its shortcuts, the hints name the defaults.
     HotkeyCombinations defaults;
     for (const HotkeyAction &action : hotkeyActions())
@@ -561,8 +583,8 @@ void THlavniForm::createLayout()
 
     GroupBoxDomaci->setCaptionAtRight(true);
     ComboBoxTypCasu->setEditable(false);
-    ComboBoxTypCasu->addItems(
-        { QStringLiteral("Timeout"), QStringLiteral("Hra"), QStringLiteral("Přestávka") });
+    for (const TimeKind kind : { TimeKind::Timeout, TimeKind::Game, TimeKind::Break })
+        ComboBoxTypCasu->addItem(timeKindName(kind));
     ComboBoxTypCasu->setCurrentIndex(1);
     MaskEditStartCas->setMaxLength(7);
     MaskEditStartCas->setFieldText(QStringLiteral("00:00.0"));
@@ -607,10 +629,10 @@ void THlavniForm::showHotkeyHints(const HotkeyCombinations &pressed)
             if (action && pressed.contains(*action))
                 combinations.append(combinationHint(pressed.value(*action)));
         }
-        QString shown = text(hint.before);
+        QString shown = tr(hint.before);
         if (!combinations.isEmpty())
-            shown += text(kHotkeyLead) + combinations.join(text(hint.between));
-        findChild<QWidget *>(text(hint.name))->setToolTip(shown + text(hint.after));
+            shown += tr(kHotkeyLead) + combinations.join(tr(hint.between));
+        findChild<QWidget *>(text(hint.name))->setToolTip(shown + tr(hint.after));
     }
 }
 

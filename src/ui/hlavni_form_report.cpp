@@ -5,16 +5,20 @@
 #include "ui/match_window.h"
 #include "ui/report_panel.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
 
 QString pastLabel(const PastMatch &match)
 {
-    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
-    return QStringLiteral("%1 · %2 – %3 · událostí: %4")
-        .arg(czech.toString(match.began, QStringLiteral("d. M. yyyy H:mm")), shownTeamName(match.homeName, Team::Home),
-            shownTeamName(match.guestName, Team::Guest), QString::number(match.events));
+    //: When a past match began, as a QDateTime format.
+    const QString began = QCoreApplication::translate("THlavniForm", "d. M. yyyy H:mm");
+    //: A past match in the report's list: when it began, the teams, how many events.
+    return QCoreApplication::translate(
+        "THlavniForm", "%1 · %2 – %3 · událostí: %n", nullptr, match.events)
+        .arg(QLocale().toString(match.began, began), shownTeamName(match.homeName, Team::Home),
+            shownTeamName(match.guestName, Team::Guest));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -40,7 +41,8 @@ QString titulekOkna(const QString &nazevVerze, const QString &cestaIni, const QS
 {
     QString title = nazevVerze + kDash + settingsCaptionName(cestaIni, args);
     if (!settingsFileExists(cestaIni))
-        title += QStringLiteral(" (nenalezen)");
+        //: After the settings file's name in the window's title, when there is no such file.
+        title += QCoreApplication::translate("THlavniForm", " (nenalezen)");
     return title;
 }
 
@@ -100,19 +102,18 @@ void THlavniForm::NacteniINI()
 void THlavniForm::BitBtnNastaveniUlozitClick()
 {
     MessageBoxService &boxes = *m_services.messages;
-    const QString informace = NazevVerze + kDash + QStringLiteral("informace");
+    const QString informace = NazevVerze + kDash + tr("informace");
     if (Timer1->isActive()) {
         boxes.show(this,
-            QStringLiteral("Uložit aktuální časové hodnoty (hra, timeout, přestávka) a nastavení "
-                           "lze pouze při zastaveném čase!"),
+            tr("Uložit aktuální časové hodnoty (hra, timeout, přestávka) a nastavení lze pouze "
+               "při zastaveném čase!"),
             informace, MessageBoxFlags::IconWarning);
         return;
     }
     const int answer = boxes.show(this,
-        QStringLiteral("Chcete opravdu uložit aktuální časové hodnoty (hra, timeout, přestávka) "
-                       "a nastavení?"),
-        NazevVerze + kDash + QStringLiteral("dotaz"),
-        MessageBoxFlags::YesNo + MessageBoxFlags::IconQuestion);
+        tr("Chcete opravdu uložit aktuální časové hodnoty (hra, timeout, přestávka) a "
+           "nastavení?"),
+        NazevVerze + kDash + tr("dotaz"), MessageBoxFlags::YesNo + MessageBoxFlags::IconQuestion);
     if (answer != MessageBoxResult::Yes)
         return;
 
@@ -164,14 +165,13 @@ void THlavniForm::BitBtnNastaveniUlozitClick()
     QGuiApplication::restoreOverrideCursor();
     if (failure) {
         boxes.show(this,
-            QStringLiteral("Chyba při ukládání do souboru: \"") + CestaINI
-                + QStringLiteral("\"!\n\nChyba: ") + failure->kind() + QLatin1Char(' ')
-                + failure->message(),
-            NazevVerze + kDash + QStringLiteral("kritická chyba"), MessageBoxFlags::IconError);
+            tr("Chyba při ukládání do souboru: \"%1\"!\n\nChyba: %2 %3")
+                .arg(CestaINI, failure->kind(), failure->message()),
+            NazevVerze + kDash + tr("kritická chyba"), MessageBoxFlags::IconError);
         return;
     }
-    boxes.show(this, QStringLiteral("Uloženo do souboru: \"") + CestaINI + QLatin1Char('"'),
-        informace, MessageBoxFlags::Ok);
+    boxes.show(
+        this, tr("Uloženo do souboru: \"%1\"").arg(CestaINI), informace, MessageBoxFlags::Ok);
 
     TitulekOkna = titulekOkna(NazevVerze, CestaINI, m_environment.arguments);
     setWindowTitle(TitulekOkna);

@@ -3,6 +3,7 @@
 #include "settings/ini_file.h"
 #include "settings/settings_keys.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 
 #include <algorithm>
@@ -118,13 +119,13 @@ QString combinationHint(QKeyCombination combination)
         { Qt::MetaModifier, "WIN" },
         { Qt::KeypadModifier, "NUM" },
     };
-    // Keys without a letter of their own are named in Czech; the rest as on the keycap.
+    // Keys without a letter of their own are named in words; the rest as on the keycap.
     static const std::pair<Qt::Key, const char *> named[] = {
-        { Qt::Key_Space, "mezerník" },
-        { Qt::Key_Up, "[šipka nahoru]" },
-        { Qt::Key_Down, "[šipka dolů]" },
-        { Qt::Key_Left, "[šipka vlevo]" },
-        { Qt::Key_Right, "[šipka vpravo]" },
+        { Qt::Key_Space, QT_TRANSLATE_NOOP("Hotkeys", "mezerník") },
+        { Qt::Key_Up, QT_TRANSLATE_NOOP("Hotkeys", "[šipka nahoru]") },
+        { Qt::Key_Down, QT_TRANSLATE_NOOP("Hotkeys", "[šipka dolů]") },
+        { Qt::Key_Left, QT_TRANSLATE_NOOP("Hotkeys", "[šipka vlevo]") },
+        { Qt::Key_Right, QT_TRANSLATE_NOOP("Hotkeys", "[šipka vpravo]") },
     };
     QStringList parts;
     for (const auto &[modifier, name] : modifiers) {
@@ -134,7 +135,7 @@ QString combinationHint(QKeyCombination combination)
     const auto found = std::find_if(std::begin(named), std::end(named),
         [&](const auto &entry) { return entry.first == combination.key(); });
     parts.append(found != std::end(named)
-            ? QString::fromUtf8(found->second)
+            ? QCoreApplication::translate("Hotkeys", found->second)
             : QKeySequence(combination.key()).toString(QKeySequence::PortableText));
     return parts.join(QLatin1Char('-'));
 }
@@ -155,22 +156,24 @@ HotkeyBindings readHotkeyBindings(const IniFile &ini, const ConsoleSwitch &switc
         const QString text = ini.readString(kHotkeySection, action.name, fallback);
         std::optional<QKeyCombination> combination = combinationFromText(text);
         if (!combination) {
-            result.problems.append(where + action.name + QLatin1Char('=') + text
-                + QStringLiteral(": nečitelná kombinace kláves, platí výchozí ") + fallback);
+            result.problems.append(QCoreApplication::translate(
+                "Hotkeys", "%1%2=%3: nečitelná kombinace kláves, platí výchozí %4")
+                                       .arg(where, action.name, text, fallback));
         } else if (*combination != action.defaultCombination && switchesConsole
             && switchesConsole(*combination)) {
             // A default that switches consoles has a stand-in; a chosen one is refused, as
             // pressing it would take the operator away from the match.
-            result.problems.append(where + action.name + QLatin1Char('=') + text
-                + QStringLiteral(": kombinace přepíná na textovou konzoli a žádný program ji "
-                                 "nedostane, platí výchozí ")
-                + fallback);
+            result.problems.append(QCoreApplication::translate("Hotkeys",
+                "%1%2=%3: kombinace přepíná na textovou konzoli a žádný program ji "
+                "nedostane, platí výchozí %4")
+                                       .arg(where, action.name, text, fallback));
             combination.reset();
         } else if (*combination != action.defaultCombination && taken.contains(*combination)) {
             const int owner = int(taken.indexOf(*combination));
-            result.problems.append(where + action.name + QLatin1Char('=') + text
-                + QStringLiteral(": kombinaci už má ") + actions[owner].name
-                + QStringLiteral(", platí výchozí ") + fallback);
+            result.problems.append(
+                QCoreApplication::translate(
+                    "Hotkeys", "%1%2=%3: kombinaci už má %4, platí výchozí %5")
+                    .arg(where, action.name, text, actions[owner].name, fallback));
             combination.reset();
         } else if (*combination == action.defaultCombination) {
             combination.reset(); // the default, whether written out or not
@@ -188,9 +191,11 @@ HotkeyBindings readHotkeyBindings(const IniFile &ini, const ConsoleSwitch &switc
         }
         const qsizetype owner = taken.indexOf(action.defaultCombination);
         if (owner >= 0 && owner != i) {
-            result.problems.append(where + action.name + QStringLiteral(": výchozí ")
-                + combinationText(action.defaultCombination) + QStringLiteral(" má ")
-                + actions[owner].name + QStringLiteral(", akce zůstává bez klávesy"));
+            result.problems.append(
+                QCoreApplication::translate(
+                    "Hotkeys", "%1%2: výchozí %3 má %4, akce zůstává bez klávesy")
+                    .arg(where, action.name, combinationText(action.defaultCombination),
+                        actions[owner].name));
             continue;
         }
         result.bindings.append({ action.id, action.defaultCombination, false });

@@ -4,6 +4,8 @@
 #include "board/timed_penalties.h"
 #include "record/match_log.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString teamText(const MatchEvent &event, const MatchRecord &record)
@@ -19,7 +21,8 @@ QString countText(const QString &what, const MatchEvent &event)
 {
     QString text = what + QLatin1Char(' ') + QString::number(event.value);
     if (event.correction)
-        text += QStringLiteral(" (oprava, bylo %1)").arg(event.previous);
+        text += QCoreApplication::translate("MatchLogView", " (oprava, bylo %1)")
+                    .arg(event.previous);
     return text;
 }
 
@@ -27,7 +30,7 @@ QString penaltyText(const QString &what, const MatchEvent &event)
 {
     QString text = what + QLatin1Char(' ') + penaltyShortText(event.length);
     if (event.player)
-        text += QStringLiteral(", hráč č. %1").arg(event.player);
+        text += QCoreApplication::translate("MatchLogView", ", hráč č. %1").arg(event.player);
     return text;
 }
 
@@ -40,7 +43,7 @@ MatchLogView::MatchLogView(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
-    setToolTip(QStringLiteral("Průběh zápasu, nejnovější nahoře"));
+    setToolTip(tr("Průběh zápasu, nejnovější nahoře"));
 }
 
 void MatchLogView::follow(const MatchLog *log)
@@ -75,43 +78,42 @@ QString MatchLogView::eventText(const MatchEvent &event, const MatchRecord &reco
     QString what;
     switch (event.kind) {
     case EventKind::Score:
-        what = countText(QStringLiteral("skóre"), event);
+        what = countText(tr("skóre"), event);
         break;
     case EventKind::PenaltyCount:
-        what = countText(QStringLiteral("tresty/sety"), event);
+        what = countText(tr("tresty/sety"), event);
         break;
     case EventKind::PenaltyStarted:
-        what = penaltyText(QStringLiteral("trest na čas"), event);
+        what = penaltyText(tr("trest na čas"), event);
         break;
     case EventKind::PenaltyEnded:
-        what = penaltyText(QStringLiteral("konec trestu"), event);
+        what = penaltyText(tr("konec trestu"), event);
         break;
     case EventKind::PenaltyRemoved:
-        what = penaltyText(QStringLiteral("trest ukončen předčasně"), event);
+        what = penaltyText(tr("trest ukončen předčasně"), event);
         break;
     case EventKind::Timeouts:
-        what = countText(QStringLiteral("timeouty"), event);
+        what = countText(tr("timeouty"), event);
         break;
     case EventKind::Period:
-        what = countText(QStringLiteral("Část utkání"), event);
+        what = countText(tr("Část utkání"), event);
         break;
     case EventKind::ClockStarted:
-        what = QStringLiteral("Start");
+        what = tr("Start");
         break;
     case EventKind::ClockStopped:
-        what = QStringLiteral("Stop");
+        what = tr("Stop");
         break;
     case EventKind::KindChanged:
-        what = QStringLiteral("Druh času: ") + timeKindName(TimeKind(event.value));
+        what = tr("Druh času: ") + timeKindName(TimeKind(event.value));
         break;
     case EventKind::TeamName:
         // Named by side: the name it had before is not in the event.
-        return QStringLiteral("%1  %2. část  %3 se jmenují %4")
+        return tr("%1  %2. část  %3 se jmenují %4")
             .arg(event.clock)
             .arg(event.period)
-            .arg(event.team == Team::Home ? QStringLiteral("Domácí") : QStringLiteral("Hosté"),
-                event.text);
+            .arg(event.team == Team::Home ? tr("Domácí") : tr("Hosté"), event.text);
     }
-    const QString prefix = QStringLiteral("%1  %2. část  ").arg(event.clock).arg(event.period);
+    const QString prefix = tr("%1  %2. část  ").arg(event.clock).arg(event.period);
     return prefix + (team.isEmpty() ? what : team + QStringLiteral(": ") + what);
 }

@@ -10,6 +10,7 @@
 #include "ui/screen_fit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,9 +29,10 @@ const QString kUsualLength = QStringLiteral("02:00");
 
 QString rowText(const QString &team, const TimedPenalty &penalty, qint64 gameTenths)
 {
-    const QString player
-        = penalty.player ? QStringLiteral("  č. %1").arg(penalty.player) : QString();
-    return QStringLiteral("%1%2  %3  zbývá %4")
+    const QString player = penalty.player
+        ? QCoreApplication::translate("MatchWindow", "  č. %1").arg(penalty.player)
+        : QString();
+    return QCoreApplication::translate("MatchWindow", "%1%2  %3  zbývá %4")
         .arg(team, player, penaltyShortText(penalty.length),
             penaltyShortText(remainingTenths(penalty, gameTenths)));
 }
@@ -48,38 +50,41 @@ MatchWindow::MatchWindow(BoardPublisher *board, ActionTarget *target, QWidget *p
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    auto *names = new QGroupBox(QStringLiteral("Týmy"));
+    auto *names = new QGroupBox(tr("Týmy"));
     auto *nameForm = new QFormLayout(names);
     EditJmenoDomaci = new QLineEdit;
     EditJmenoHoste = new QLineEdit;
     for (QLineEdit *field : { EditJmenoDomaci, EditJmenoHoste }) {
-        field->setToolTip(QStringLiteral("Jméno týmu - max. 40 znaků (Enter jej ukáže na tabuli)"));
+        field->setToolTip(tr("Jméno týmu - max. 40 znaků (Enter jej ukáže na tabuli)"));
         connect(field, &QLineEdit::editingFinished, this, [this, field] { applyName(field); });
     }
-    nameForm->addRow(QStringLiteral("Do&mácí:"), EditJmenoDomaci);
-    nameForm->addRow(QStringLiteral("Hos&té:"), EditJmenoHoste);
+    // A team without a name is shown by its side's word, which the empty field offers.
+    EditJmenoDomaci->setPlaceholderText(shownTeamName(QString(), Team::Home));
+    EditJmenoHoste->setPlaceholderText(shownTeamName(QString(), Team::Guest));
+    nameForm->addRow(tr("Do&mácí:"), EditJmenoDomaci);
+    nameForm->addRow(tr("Hos&té:"), EditJmenoHoste);
 
-    auto *entry = new QGroupBox(QStringLiteral("Trest na čas"));
+    auto *entry = new QGroupBox(tr("Trest na čas"));
     auto *entryForm = new QFormLayout(entry);
-    RadioDomaci = new QRadioButton(QStringLiteral("&Domácí"));
-    RadioHoste = new QRadioButton(QStringLiteral("&Hosté"));
+    RadioDomaci = new QRadioButton(tr("&Domácí"));
+    RadioHoste = new QRadioButton(tr("&Hosté"));
     RadioDomaci->setChecked(true);
     auto *teams = new QHBoxLayout;
     teams->addWidget(RadioDomaci);
     teams->addWidget(RadioHoste);
-    CheckZamknoutTym = new QCheckBox(QStringLiteral("Z&amknout tým"));
-    CheckZamknoutTym->setToolTip(QStringLiteral(
-        "Tým zůstane vybraný i pro další tresty; jinak se po přidání trestu vrátí na Domácí"));
+    CheckZamknoutTym = new QCheckBox(tr("Z&amknout tým"));
+    CheckZamknoutTym->setToolTip(
+        tr("Tým zůstane vybraný i pro další tresty; jinak se po přidání trestu vrátí na Domácí"));
     teams->addWidget(CheckZamknoutTym);
     teams->addStretch();
-    entryForm->addRow(QStringLiteral("Tým:"), teams);
+    entryForm->addRow(tr("Tým:"), teams);
     EditHrac = new QLineEdit;
     EditHrac->setMaxLength(2);
-    EditHrac->setToolTip(QStringLiteral("Číslo hráče 1 až 99, nebo nic"));
-    entryForm->addRow(QStringLiteral("Čí&slo hráče:"), EditHrac);
+    EditHrac->setToolTip(tr("Číslo hráče 1 až 99, nebo nic"));
+    entryForm->addRow(tr("Čí&slo hráče:"), EditHrac);
     EditDelka = new QLineEdit(kUsualLength);
     EditDelka->setMaxLength(7);
-    EditDelka->setToolTip(QStringLiteral("Délka trestu MM:SS - max. 99:59"));
+    EditDelka->setToolTip(tr("Délka trestu MM:SS - max. 99:59"));
     auto *lengths = new QHBoxLayout;
     lengths->addWidget(EditDelka);
     ButtonDelka2 = new QPushButton(QStringLiteral("&2:00"));
@@ -92,29 +97,29 @@ MatchWindow::MatchWindow(BoardPublisher *board, ActionTarget *target, QWidget *p
         connect(button, &QPushButton::clicked, this,
             [this, length = QString::fromLatin1(text)] { EditDelka->setText(length); });
     }
-    auto *lengthLabel = new QLabel(QStringLiteral("Dé&lka:"));
+    auto *lengthLabel = new QLabel(tr("Dé&lka:"));
     lengthLabel->setBuddy(EditDelka);
     entryForm->addRow(lengthLabel, lengths);
-    ButtonPridat = new QPushButton(QStringLiteral("&Přidat trest"));
+    ButtonPridat = new QPushButton(tr("&Přidat trest"));
     entryForm->addRow(QString(), ButtonPridat);
     connect(ButtonPridat, &QPushButton::clicked, this, &MatchWindow::addPenalty);
     for (QLineEdit *field : { EditHrac, EditDelka })
         connect(field, &QLineEdit::returnPressed, this, &MatchWindow::addPenalty);
 
-    auto *running = new QGroupBox(QStringLiteral("Běžící tresty"));
+    auto *running = new QGroupBox(tr("Běžící tresty"));
     m_list = new QVBoxLayout(running);
-    LabelZadnyTrest = new QLabel(QStringLiteral("Žádný trest neběží."));
+    LabelZadnyTrest = new QLabel(tr("Žádný trest neběží."));
     m_list->addWidget(LabelZadnyTrest);
 
     LabelZprava = new QLabel;
     LabelZprava->setWordWrap(true);
     LabelZprava->setStyleSheet(QStringLiteral("color: #c00000"));
-    ButtonSirena = new QPushButton(QStringLiteral("Si&réna"));
+    ButtonSirena = new QPushButton(tr("Si&réna"));
     ButtonSirena->setAutoDefault(false);
     connect(ButtonSirena, &QPushButton::clicked, this,
         [this] { m_target->runMatchAction(HornAction {}); });
 
-    GroupZaznam = new QGroupBox(QStringLiteral("Průběh zápasu"));
+    GroupZaznam = new QGroupBox(tr("Průběh zápasu"));
     auto *record = new QVBoxLayout(GroupZaznam);
     ListZaznam = new MatchLogView;
     record->addWidget(ListZaznam);
@@ -193,14 +198,14 @@ void MatchWindow::showHotkeyHints(const HotkeyCombinations &pressed)
 {
     const auto hint = [&pressed](const QString &before, WindowAction id) {
         return pressed.contains(id)
-            ? before + QStringLiteral(" - kombinace kláves: ") + combinationHint(pressed[id])
+            ? before + tr(" - kombinace kláves: ") + combinationHint(pressed[id])
             : before;
     };
-    ButtonSirena->setToolTip(hint(QStringLiteral("Siréna"), WindowAction::Horn));
+    ButtonSirena->setToolTip(hint(tr("Siréna"), WindowAction::Horn));
     RadioDomaci->setToolTip(
-        hint(QStringLiteral("Trest 2:00 bez čísla hráče DOMÁCÍ"), WindowAction::HomePenalty));
+        hint(tr("Trest 2:00 bez čísla hráče DOMÁCÍ"), WindowAction::HomePenalty));
     RadioHoste->setToolTip(
-        hint(QStringLiteral("Trest 2:00 bez čísla hráče HOSTÉ"), WindowAction::GuestPenalty));
+        hint(tr("Trest 2:00 bez čísla hráče HOSTÉ"), WindowAction::GuestPenalty));
 }
 
 void MatchWindow::say(const QString &text)
@@ -217,12 +222,11 @@ void MatchWindow::applyName(QLineEdit *field)
         return;
     // A refused name stays in the field for the operator to mend.
     if (!teamNameProblem(field->text()).isEmpty()) {
-        say(QStringLiteral("Jméno týmu může mít nejvýš %1 znaků a žádné řídicí znaky.")
-                .arg(kLongestTeamName));
+        say(tr("Jméno týmu může mít nejvýš %1 znaků a žádné řídicí znaky.").arg(kLongestTeamName));
         return;
     }
     const QString refused = m_target->runMatchAction(TeamNameAction { team, field->text() });
-    say(refused.isEmpty() ? QString() : QStringLiteral("Jméno nelze použít: ") + refused);
+    say(refused.isEmpty() ? QString() : tr("Jméno nelze použít: ") + refused);
 }
 
 QString penaltyProblemText(PenaltyProblem problem)
@@ -231,13 +235,16 @@ QString penaltyProblemText(PenaltyProblem problem)
     case PenaltyProblem::None:
         break;
     case PenaltyProblem::Player:
-        return QStringLiteral("Číslo hráče musí být %1 až %2, nebo žádné.")
+        return QCoreApplication::translate(
+            "MatchWindow", "Číslo hráče musí být %1 až %2, nebo žádné.")
             .arg(kFirstPlayer)
             .arg(kLastPlayer);
     case PenaltyProblem::Length:
-        return QStringLiteral("Délka trestu se píše MM:SS (třeba 02:00), od 00:01 do 99:59.");
+        return QCoreApplication::translate(
+            "MatchWindow", "Délka trestu se píše MM:SS (třeba 02:00), od 00:01 do 99:59.");
     case PenaltyProblem::TeamFull:
-        return QStringLiteral("Tým už má %1 trestů na čas; nejdřív některý ukončete.")
+        return QCoreApplication::translate(
+            "MatchWindow", "Tým už má %1 trestů na čas; nejdřív některý ukončete.")
             .arg(kMostTimedPenalties);
     }
     return {};
@@ -324,10 +331,9 @@ void MatchWindow::follow(const BoardState &state)
             auto *line = new QWidget;
             auto *row = new QHBoxLayout(line);
             row->setContentsMargins(0, 0, 0, 0);
-            PenaltyRow added { item.penalty.id, new QLabel,
-                new QPushButton(QStringLiteral("Ukončit")) };
+            PenaltyRow added { item.penalty.id, new QLabel, new QPushButton(tr("Ukončit")) };
             added.end->setAutoDefault(false);
-            added.end->setToolTip(QStringLiteral("Ukončit trest (gól, nebo zadán omylem)"));
+            added.end->setToolTip(tr("Ukončit trest (gól, nebo zadán omylem)"));
             row->addWidget(added.text, 1);
             row->addWidget(added.end);
             m_list->addWidget(line);

@@ -37,7 +37,7 @@ public:
     MatchWindow(BoardPublisher *board, ActionTarget *target, QWidget *parent = nullptr);
     ~MatchWindow() override;
 
-    static QString title() { return QStringLiteral("Velorina - zápas"); }
+    static QString title() { return tr("Velorina - zápas"); }
 
     // Shown where it was, raised, and left without the focus.
     void showWithoutFocus();

@@ -1,5 +1,6 @@
 #include "ui/problem_texts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -9,7 +10,7 @@ QString failureCause(const WriteFailure &failure)
 {
     switch (failure.step) {
     case WriteFailure::Step::MakeFolder:
-        return QStringLiteral("složku %1 nelze vytvořit")
+        return QCoreApplication::translate("ProblemTexts", "složku %1 nelze vytvořit")
             .arg(QDir::toNativeSeparators(failure.path));
     case WriteFailure::Step::ReplaceFile:
         break;
@@ -29,13 +30,13 @@ QString writeFailureText(const WriteFailure &failure)
 
 QString journalFailureText(const QString &journalPath, const WriteFailure &failure)
 {
-    return QStringLiteral("průběh zápasu nelze zapisovat do %1: %2")
+    return QCoreApplication::translate("ProblemTexts", "průběh zápasu nelze zapisovat do %1: %2")
         .arg(journalPath, failureCause(failure));
 }
 
 QString matchLogFailureText(const QString &logPath, const WriteFailure &failure)
 {
-    return QStringLiteral("záznam zápasu nelze zapisovat do %1: %2")
+    return QCoreApplication::translate("ProblemTexts", "záznam zápasu nelze zapisovat do %1: %2")
         .arg(logPath, failureCause(failure));
 }
 
@@ -44,17 +45,21 @@ QString feedSettingsProblemText(const FeedSettingsProblem &problem)
     using namespace SettingsKeys;
     switch (problem.kind) {
     case FeedSettingsProblem::Kind::NoPort:
-        return QStringLiteral("[Prenos] Port=%1 není číslo portu od 1 do 65535; platí %2")
+        return QCoreApplication::translate(
+            "ProblemTexts", "[Prenos] Port=%1 není číslo portu od 1 do 65535; platí %2")
             .arg(problem.written, QString::number(FeedSettings::kDefaultPort));
     case FeedSettingsProblem::Kind::NoAddress:
-        return QStringLiteral("[Prenos] Adresa=%1 není adresa; platí %2")
+        return QCoreApplication::translate(
+            "ProblemTexts", "[Prenos] Adresa=%1 není adresa; platí %2")
             .arg(problem.written, PrenosAdresa.defaultValue());
     case FeedSettingsProblem::Kind::NoPin:
-        return QStringLiteral("[Prenos] Pin=%1 není PIN o šesti číslicích; platí PIN programu")
+        return QCoreApplication::translate(
+            "ProblemTexts", "[Prenos] Pin=%1 není PIN o šesti číslicích; platí PIN programu")
             .arg(problem.written);
     case FeedSettingsProblem::Kind::PinNotKept:
         break;
     }
-    return QStringLiteral("PIN nelze uložit (%1); platí jen do konce tohoto běhu")
+    return QCoreApplication::translate(
+        "ProblemTexts", "PIN nelze uložit (%1); platí jen do konce tohoto běhu")
         .arg(writeFailureText(problem.failure));
 }

@@ -3,6 +3,7 @@
 #include "platform/message_box_copy.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,7 +19,8 @@ namespace {
 // As the operator named it; an empty name says so rather than leave a blank.
 QString nameLine(const QString &side, const QString &name)
 {
-    return side + QStringLiteral(": ") + (name.isEmpty() ? QStringLiteral("(bez jména)") : name);
+    return side + QStringLiteral(": ")
+        + (name.isEmpty() ? QCoreApplication::translate("RecoveryWindow", "(bez jména)") : name);
 }
 
 // The penalties still running, team by team in the order given, with the time each has left.
@@ -26,39 +28,45 @@ QString penaltyLines(const BoardState &b)
 {
     QString lines;
     const std::pair<QString, const MatchTeam *> teams[]
-        = { { QStringLiteral("Domácí"), &b.homeTeam }, { QStringLiteral("Hosté"), &b.guestTeam } };
+        = { { QCoreApplication::translate("RecoveryWindow", "Domácí"), &b.homeTeam },
+              { QCoreApplication::translate("RecoveryWindow", "Hosté"), &b.guestTeam } };
     for (const auto &[side, team] : teams) {
         for (const TimedPenalty &penalty : team->timedPenalties) {
             if (hasRunOut(penalty, b.gameTenths))
                 continue;
-            const QString player = penalty.player ? QStringLiteral("č. %1").arg(penalty.player)
-                                                  : QStringLiteral("bez čísla");
-            lines += QStringLiteral("\n%1 %2: zbývá %3")
+            const QString player = penalty.player
+                ? QCoreApplication::translate("RecoveryWindow", "č. %1").arg(penalty.player)
+                : QCoreApplication::translate("RecoveryWindow", "bez čísla");
+            lines += QCoreApplication::translate("RecoveryWindow", "\n%1 %2: zbývá %3")
                          .arg(side, player, penaltyText(remainingTenths(penalty, b.gameTenths)));
         }
     }
-    return lines.isEmpty() ? QStringLiteral(" žádné") : lines;
+    return lines.isEmpty() ? QCoreApplication::translate("RecoveryWindow", " žádné") : lines;
 }
 
 QString summaryOf(const JournalEntry &found, const QString &olderAside)
 {
     const BoardState &b = found.board;
-    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
     const QString older = olderAside.isEmpty()
         ? QString()
-        : QStringLiteral("\n\nStarší neobnovený zápas zůstal uložen v souboru %1.").arg(olderAside);
+        : QCoreApplication::translate(
+            "RecoveryWindow", "\n\nStarší neobnovený zápas zůstal uložen v souboru %1.")
+              .arg(olderAside);
     // The kind named is the one whose values the clock fields held: restore brings it back.
-    return QStringLiteral("Program minule neskončil řádně. Zápas, jak byl zapsán %1:\n\n"
-                          "%2\n%3\n"
-                          "Domácí %4 : %5 Hosté\n"
-                          "Část utkání: %6\n"
-                          "%7: %8\n"
-                          "Tresty na čas:%9\n\n"
-                          "Obnovit vrátí tento stav (čas zůstane zastavený), "
-                          "Zahodit začne od nuly.%10")
-        .arg(czech.toString(found.written.toLocalTime(), QStringLiteral("d. M. yyyy H:mm:ss")),
-            nameLine(QStringLiteral("Domácí"), b.homeTeam.name),
-            nameLine(QStringLiteral("Hosté"), b.guestTeam.name))
+    return QCoreApplication::translate("RecoveryWindow",
+        "Program minule neskončil řádně. Zápas, jak byl zapsán %1:\n\n"
+        "%2\n%3\n"
+        "Domácí %4 : %5 Hosté\n"
+        "Část utkání: %6\n"
+        "%7: %8\n"
+        "Tresty na čas:%9\n\n"
+        "Obnovit vrátí tento stav (čas zůstane zastavený), "
+        "Zahodit začne od nuly.%10")
+        .arg(QLocale().toString(found.written.toLocalTime(),
+                 //: The time the match was written, as a QDateTime format.
+                 QCoreApplication::translate("RecoveryWindow", "d. M. yyyy H:mm:ss")),
+            nameLine(QCoreApplication::translate("RecoveryWindow", "Domácí"), b.homeTeam.name),
+            nameLine(QCoreApplication::translate("RecoveryWindow", "Hosté"), b.guestTeam.name))
         .arg(b.home.score)
         .arg(b.guest.score)
         .arg(b.period)
@@ -83,8 +91,8 @@ RecoveryWindow::RecoveryWindow(
     m_text->setTextFormat(Qt::PlainText);
     m_text->setTextInteractionFlags(Qt::NoTextInteraction);
     auto *buttons = new QDialogButtonBox(this);
-    m_restore = buttons->addButton(QStringLiteral("Obnovit"), QDialogButtonBox::AcceptRole);
-    m_discard = buttons->addButton(QStringLiteral("Zahodit"), QDialogButtonBox::RejectRole);
+    m_restore = buttons->addButton(tr("Obnovit"), QDialogButtonBox::AcceptRole);
+    m_discard = buttons->addButton(tr("Zahodit"), QDialogButtonBox::RejectRole);
     m_restore->setDefault(true);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_text);

@@ -22,7 +22,7 @@ public:
     QPushButton *discardButton() const { return m_discard; }
     QString summary() const;
 
-    static QString title() { return QStringLiteral("Velorina - obnovení zápasu"); }
+    static QString title() { return tr("Velorina - obnovení zápasu"); }
 
 signals:
     void restoreChosen();

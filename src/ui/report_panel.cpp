@@ -4,6 +4,7 @@
 #include "report/file_names.h"
 #include "report/match_summary.h"
 #include "settings/state_files.h"
+#include "ui/match_window.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,7 +24,7 @@ const QString kFolderKind = QStringLiteral("protokoly");
 QString askForFolder(QWidget *parent, const QString &current)
 {
     return QFileDialog::getExistingDirectory(
-        parent, QStringLiteral("Složka pro protokoly zápasů"), current);
+        parent, ReportPanel::tr("Složka pro protokoly zápasů"), current);
 }
 
 } // namespace
@@ -35,7 +36,7 @@ QString ReportPanel::defaultFolder()
 }
 
 ReportPanel::ReportPanel(Sources sources, QWidget *parent)
-    : QGroupBox(QStringLiteral("Protokol zápasu"), parent)
+    : QGroupBox(tr("Protokol zápasu"), parent)
     , m_sources(std::move(sources))
 {
     setObjectName(QStringLiteral("ReportPanel"));
@@ -44,14 +45,13 @@ ReportPanel::ReportPanel(Sources sources, QWidget *parent)
 
     auto *form = new QFormLayout(this);
     EditSlozka = new QLineEdit;
-    EditSlozka->setToolTip(
-        QStringLiteral("Složka, do které se protokoly ukládají (Enter uloží CSV i PDF)"));
-    ButtonVybrat = new QPushButton(QStringLiteral("&Vybrat…"));
+    EditSlozka->setToolTip(tr("Složka, do které se protokoly ukládají (Enter uloží CSV i PDF)"));
+    ButtonVybrat = new QPushButton(tr("&Vybrat…"));
     ButtonVybrat->setAutoDefault(false);
     auto *folderRow = new QHBoxLayout;
     folderRow->addWidget(EditSlozka, 1);
     folderRow->addWidget(ButtonVybrat);
-    auto *folderLabel = new QLabel(QStringLiteral("Slož&ka:"));
+    auto *folderLabel = new QLabel(tr("Slož&ka:"));
     folderLabel->setBuddy(EditSlozka);
     form->addRow(folderLabel, folderRow);
 
@@ -59,12 +59,12 @@ ReportPanel::ReportPanel(Sources sources, QWidget *parent)
     // The matches' labels are long; the window stays as narrow as its other parts.
     ComboZapas->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboZapas->setMinimumContentsLength(8);
-    ComboZapas->setToolTip(QStringLiteral("Tento zápas, nebo některý z minulých"));
-    auto *matchLabel = new QLabel(QStringLiteral("&Zápas:"));
+    ComboZapas->setToolTip(tr("Tento zápas, nebo některý z minulých"));
+    auto *matchLabel = new QLabel(tr("&Zápas:"));
     matchLabel->setBuddy(ComboZapas);
     form->addRow(matchLabel, ComboZapas);
 
-    ButtonExport = new QPushButton(QStringLiteral("&Export CSV a PDF"));
+    ButtonExport = new QPushButton(tr("&Export CSV a PDF"));
     ButtonCsv = new QPushButton(QStringLiteral("&CSV"));
     ButtonPdf = new QPushButton(QStringLiteral("PD&F"));
     // Two rows, so that the window keeps its width beside the log.
@@ -121,7 +121,7 @@ void ReportPanel::refreshPast()
     const int chosen = ComboZapas->currentIndex();
     m_past = m_sources.past ? m_sources.past() : QList<Choice>();
     ComboZapas->clear();
-    ComboZapas->addItem(QStringLiteral("Tento zápas"));
+    ComboZapas->addItem(tr("Tento zápas"));
     for (const Choice &match : std::as_const(m_past))
         ComboZapas->addItem(match.label);
     ComboZapas->setCurrentIndex(chosen > 0 && chosen < ComboZapas->count() ? chosen : 0);
@@ -161,8 +161,8 @@ ExportResult ReportPanel::exportChosen(ExportFormats formats)
     ExportResult result;
     const std::optional<MatchRecord> record = chosenRecord();
     if (!record) {
-        result.error = QStringLiteral("zápas nelze načíst");
-        say(QStringLiteral("Protokol nelze uložit: ") + result.error, true);
+        result.error = tr("zápas nelze načíst");
+        say(tr("Protokol nelze uložit: %1").arg(result.error), true);
         return result;
     }
     result = exportMatch(*record, QDir::fromNativeSeparators(folder()), formats);
@@ -172,14 +172,14 @@ ExportResult ReportPanel::exportChosen(ExportFormats formats)
     if (!result.ok()) {
         const QString partly = names.isEmpty()
             ? QString()
-            : QStringLiteral(" (uloženo jen: %1)").arg(names.join(QStringLiteral(", ")));
-        say(QStringLiteral("Protokol nelze uložit: ") + result.error + partly, true);
+            : tr(" (uloženo jen: %1)").arg(names.join(QStringLiteral(", ")));
+        say(tr("Protokol nelze uložit: %1").arg(result.error + partly), true);
         return result;
     }
     rememberFolder();
     if (ComboZapas->currentIndex() <= 0)
         m_exported = record;
-    say(QStringLiteral("Uloženo do %1: %2").arg(folder(), names.join(QStringLiteral(", "))), false);
+    say(tr("Uloženo do %1: %2").arg(folder(), names.join(QStringLiteral(", "))), false);
     return result;
 }
 
@@ -192,18 +192,17 @@ void ReportPanel::offerAtClose(
     if (!summarize(record).played || (m_exported && *m_exported == record))
         return;
     const int answer = messages.show(owner,
-        QStringLiteral("Uložit protokol zápasu (CSV a PDF) do složky \"%1\"?").arg(folder()),
-        captionBase + QStringLiteral(" - dotaz"),
-        MessageBoxFlags::YesNo + MessageBoxFlags::IconQuestion);
+        tr("Uložit protokol zápasu (CSV a PDF) do složky \"%1\"?").arg(folder()),
+        captionBase + tr(" - dotaz"), MessageBoxFlags::YesNo + MessageBoxFlags::IconQuestion);
     if (answer != MessageBoxResult::Yes)
         return;
     const ExportResult result = exportMatch(record, QDir::fromNativeSeparators(folder()));
     if (!result.ok()) {
         messages.show(owner,
-            QStringLiteral("Protokol nelze uložit: %1\n\nZápas zůstává mezi minulými zápasy "
-                           "v okně \"Velorina - zápas\", odkud jej lze uložit později.")
-                .arg(result.error),
-            captionBase + QStringLiteral(" - kritická chyba"), MessageBoxFlags::IconError);
+            tr("Protokol nelze uložit: %1\n\nZápas zůstává mezi minulými zápasy v okně \"%2\", "
+               "odkud jej lze uložit později.")
+                .arg(result.error, MatchWindow::title()),
+            captionBase + tr(" - kritická chyba"), MessageBoxFlags::IconError);
         return;
     }
     m_exported = record;
