@@ -73,8 +73,8 @@ void TestMatchActions::teamNames()
     QCOMPARE(state.homeTeam.name, QString());
     QCOMPARE(state.guestTeam.name, QString());
     QCOMPARE(applyMatchAction(state, TeamNameAction { Team::Guest, name }).isEmpty(), taken);
-    QCOMPARE(state.guestTeam.name, taken ? name : QString::fromUtf8("HOSTÉ"));
-    QCOMPARE(state.homeTeam.name, QString::fromUtf8("DOMÁCÍ"));
+    QCOMPARE(state.guestTeam.name, taken ? name : QString());
+    QCOMPARE(state.homeTeam.name, QString());
 
     // The feed takes exactly what the window takes.
     const QByteArray body
