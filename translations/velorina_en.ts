@@ -591,6 +591,14 @@ The match stays among the past matches in the &quot;%2&quot; window, where it ca
         <source> - kritická chyba</source>
         <translation> - critical error</translation>
     </message>
+    <message>
+        <source>Jazyk protokolu (CSV a PDF)</source>
+        <translation>The report&apos;s language (CSV and PDF)</translation>
+    </message>
+    <message>
+        <source>&amp;Jazyk:</source>
+        <translation>Re&amp;port in:</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

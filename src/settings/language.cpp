@@ -21,13 +21,14 @@ struct LanguageRow
 {
     Language language;
     const char *code;
+    const char *name; // in the language itself, UTF-8
     QLocale::Language locale;
     QLocale::Territory territory;
 };
 
 constexpr std::array Languages {
-    LanguageRow { Language::Czech, "cs", QLocale::Czech, QLocale::CzechRepublic },
-    LanguageRow { Language::English, "en", QLocale::English, QLocale::UnitedKingdom },
+    LanguageRow { Language::Czech, "cs", "čeština", QLocale::Czech, QLocale::CzechRepublic },
+    LanguageRow { Language::English, "en", "English", QLocale::English, QLocale::UnitedKingdom },
 };
 
 const LanguageRow &rowOf(Language language)
@@ -61,6 +62,19 @@ const QTranslator *catalogue(Language language)
 }
 
 } // namespace
+
+QList<Language> allLanguages()
+{
+    QList<Language> languages;
+    for (const LanguageRow &row : Languages)
+        languages.append(row.language);
+    return languages;
+}
+
+QString languageName(Language language)
+{
+    return QString::fromUtf8(rowOf(language).name);
+}
 
 QString languageCode(Language language)
 {

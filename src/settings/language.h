@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -10,6 +11,12 @@ class QLocale;
 // The languages the program speaks. Czech is the source of every text; the others come
 // from translation catalogues compiled into the program.
 enum class Language { Czech, English };
+
+// Every language, in the order the operator is offered them.
+QList<Language> allLanguages();
+// A language's own name, as its speakers write it ("čeština", "English"): the same in every
+// language, so that each finds their own.
+QString languageName(Language language);
 
 // "cs" or "en": the code in [Velorina] Jazyk=, --jazyk, <html lang> and ?lang=.
 QString languageCode(Language language);

@@ -64,6 +64,16 @@ ReportPanel::ReportPanel(Sources sources, QWidget *parent)
     matchLabel->setBuddy(ComboZapas);
     form->addRow(matchLabel, ComboZapas);
 
+    // The record goes to a federation or a club of another tongue as often as it stays home.
+    ComboJazyk = new QComboBox;
+    for (const Language language : allLanguages())
+        ComboJazyk->addItem(languageName(language), languageCode(language));
+    ComboJazyk->setCurrentIndex(ComboJazyk->findData(languageCode(programLanguage())));
+    ComboJazyk->setToolTip(tr("Jazyk protokolu (CSV a PDF)"));
+    auto *languageLabel = new QLabel(tr("&Jazyk:"));
+    languageLabel->setBuddy(ComboJazyk);
+    form->addRow(languageLabel, ComboJazyk);
+
     ButtonExport = new QPushButton(tr("&Export CSV a PDF"));
     ButtonCsv = new QPushButton(QStringLiteral("&CSV"));
     ButtonPdf = new QPushButton(QStringLiteral("PD&F"));
@@ -141,6 +151,11 @@ std::optional<MatchRecord> ReportPanel::chosenRecord() const
     return m_past.at(index - 1).load();
 }
 
+Language ReportPanel::chosenLanguage() const
+{
+    return languageFromCode(ComboJazyk->currentData().toString()).value_or(programLanguage());
+}
+
 void ReportPanel::say(const QString &text, bool problem)
 {
     LabelVysledek->setStyleSheet(problem ? QStringLiteral("color: #c00000") : QString());
@@ -165,7 +180,7 @@ ExportResult ReportPanel::exportChosen(ExportFormats formats)
         say(tr("Protokol nelze uložit: %1").arg(result.error), true);
         return result;
     }
-    result = exportMatch(*record, QDir::fromNativeSeparators(folder()), formats);
+    result = exportMatch(*record, QDir::fromNativeSeparators(folder()), formats, chosenLanguage());
     QStringList names;
     for (const QString &path : std::as_const(result.written))
         names.append(QFileInfo(path).fileName());
@@ -196,7 +211,8 @@ void ReportPanel::offerAtClose(
         captionBase + tr(" - dotaz"), MessageBoxFlags::YesNo + MessageBoxFlags::IconQuestion);
     if (answer != MessageBoxResult::Yes)
         return;
-    const ExportResult result = exportMatch(record, QDir::fromNativeSeparators(folder()));
+    const ExportResult result
+        = exportMatch(record, QDir::fromNativeSeparators(folder()), {}, chosenLanguage());
     if (!result.ok()) {
         messages.show(owner,
             tr("Protokol nelze uložit: %1\n\nZápas zůstává mezi minulými zápasy v okně \"%2\", "

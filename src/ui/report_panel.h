@@ -62,6 +62,7 @@ public:
     QLineEdit *EditSlozka = nullptr;
     QPushButton *ButtonVybrat = nullptr;
     QComboBox *ComboZapas = nullptr;
+    QComboBox *ComboJazyk = nullptr; // the record's language, the program's at first
     QPushButton *ButtonExport = nullptr;
     QPushButton *ButtonCsv = nullptr;
     QPushButton *ButtonPdf = nullptr;
@@ -72,6 +73,7 @@ protected:
 
 private:
     std::optional<MatchRecord> chosenRecord() const;
+    Language chosenLanguage() const;
     void rememberFolder();
     void say(const QString &text, bool problem);
 

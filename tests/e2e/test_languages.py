@@ -54,6 +54,15 @@ def copied_from(window, expected):
                               "%r on the clipboard" % expected)
 
 
+def goal_logged(state):
+    """Whether a match log in the state folder holds a goal."""
+    for path in glob.glob(os.path.join(state, "**", "*.log"), recursive=True):
+        with open(path, encoding="utf-8", errors="replace") as f:
+            if '"score"' in f.read():
+                return True
+    return False
+
+
 def road_help(code, words):
     """--help speaks the system's language, and --jazyk wins over it."""
     other = "en" if code == "cs" else "cs"
@@ -149,8 +158,7 @@ def road_report_command(code, words):
         app.wait_painted()
         other.focus()
         harness.key("ctrl+d")
-        harness.wait_until(lambda: glob.glob(os.path.join(app.state_dir, "**", "*.log"),
-                                             recursive=True) or None, 20, "the match logged")
+        harness.wait_until(lambda: goal_logged(app.state_dir), 20, "the goal in the match log")
         app.close()
         folder = tempfile.mkdtemp(prefix="velorina-languages-record-")
         env = clean_environment()

@@ -21,6 +21,8 @@ TRANSLATING = re.compile(
 KEPT = {
     # Journals written before the side's word was a word of the language hold it as a name.
     ("src/board/journal.cpp", "DOMÁCÍ"), ("src/board/journal.cpp", "HOSTÉ"),
+    # A language's own name, the same in every language.
+    ("src/settings/language.cpp", "čeština"),
 }
 
 

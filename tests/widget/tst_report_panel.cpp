@@ -36,6 +36,7 @@ private Q_SLOTS:
     void exportsByKeyboardAlone();
     void saysWhyAFolderRefuses();
     void exportsAPastMatch();
+    void exportsInTheChosenLanguage();
     void offersTheReportAtClosing();
 
 private:
@@ -216,6 +217,26 @@ void TestReportPanel::exportsAPastMatch()
     // A list read again keeps the choice.
     panel->refreshPast();
     QCOMPARE(panel->ComboZapas->currentIndex(), 2);
+}
+
+// The record's language is the program's until the operator picks another for it.
+void TestReportPanel::exportsInTheChosenLanguage()
+{
+    auto panel = makePanel();
+    QCOMPARE(panel->ComboJazyk->currentData().toString(), languageCode(programLanguage()));
+    const QString target = m_dir.filePath(QStringLiteral("jazyky"));
+    panel->setFolder(target);
+    for (const Language language : { Language::English, Language::Czech }) {
+        panel->ComboJazyk->setCurrentIndex(panel->ComboJazyk->findData(languageCode(language)));
+        QVERIFY(panel->exportChosen({ true, false }).ok());
+        const QStringList files = filesIn(target);
+        QCOMPARE(files.size(), 1);
+        QFile csv(QDir(target).filePath(files.first()));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readAll(), matchCsv(m_current, language));
+        QVERIFY(QFile::remove(csv.fileName()));
+    }
+    QVERIFY(matchCsv(m_current, Language::English) != matchCsv(m_current, Language::Czech));
 }
 
 void TestReportPanel::offersTheReportAtClosing()
