@@ -599,6 +599,7 @@ private Q_SLOTS:
                                     "Nazev=\x8e"
                                     "dar\r\n"
                                     "[velorina]\r\n"
+                                    "Jazyk=en\r\n" // the language, written by hand only
                                     "velikost = 45 \r\n"
                                     "HraCas=20:00.0\r\n"
                                     "\r\n"
@@ -616,6 +617,7 @@ private Q_SLOTS:
                                     "Nazev=\x8e"
                                     "dar\r\n"
                                     "[velorina]\r\n"
+                                    "Jazyk=en\r\n" // the language, written by hand only
                                     "velikost = 45 \r\n"
                                     "HraCas=20:00.0\r\n"
                                     "HraPozpatkuAN=0\r\n"
