@@ -234,6 +234,7 @@ void TestReportPanel::exportsInTheChosenLanguage()
         QFile csv(QDir(target).filePath(files.first()));
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QCOMPARE(csv.readAll(), matchCsv(m_current, language));
+        csv.close(); // Windows removes no open file
         QVERIFY(QFile::remove(csv.fileName()));
     }
     QVERIFY(matchCsv(m_current, Language::English) != matchCsv(m_current, Language::Czech));
