@@ -88,7 +88,13 @@ class XServer:
             os.close(write_end)
             write_end = None
             self.display = ":" + self._read_display(read_end, timeout)
+            # On a busy machine Xorg may name its display a moment before its socket is
+            # listed as listening; a socket held by another server is there at once.
             owners = socket_owners(self.display)
+            deadline = time.monotonic() + 5
+            while not owners and time.monotonic() < deadline:
+                time.sleep(0.05)
+                owners = socket_owners(self.display)
             if owners != {self.server.pid}:
                 raise RuntimeError("display %s is served by %r, not by our server %d"
                                    % (self.display, sorted(owners), self.server.pid))
