@@ -154,14 +154,13 @@ int runProgram(int argc, char *argv[])
     Application::setQuitOnLastWindowClosed(true);
     ProblemNotice notice;
     const QString programPath = QCoreApplication::applicationFilePath();
-    {
-        // Read once for the language, and again below so that its messages speak it.
-        const CommandLine early = parseCommandLine(QCoreApplication::arguments().mid(1));
-        const QString settings = settingsFilePath(programPath, early.settingsArguments);
-        if (const QString problem = useLanguage(programLanguageFor(early, settings));
-            !problem.isEmpty())
-            notice.report(problem);
-    }
+    // The command line is read once for the language and the settings file, and again below
+    // so that its messages speak that language.
+    const CommandLine early = parseCommandLine(QCoreApplication::arguments().mid(1));
+    const QString settingsPath = settingsFilePath(programPath, early.settingsArguments);
+    if (const QString problem = useLanguage(programLanguageFor(early, settingsPath));
+        !problem.isEmpty())
+        notice.report(problem);
 
     SystemTimeSource time;
     QtMessageBoxService messages;
@@ -183,7 +182,7 @@ int runProgram(int argc, char *argv[])
     services.journal = &journal;
 
     Environment environment;
-    environment.programPath = QCoreApplication::applicationFilePath();
+    environment.programPath = programPath;
     const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments().mid(1));
     for (const QString &error : commandLine.errors)
         notice.report(error);
@@ -192,7 +191,6 @@ int runProgram(int argc, char *argv[])
 
     // One copy per settings file, decided before the journal is read: a second start brings
     // the first copy's window up and ends without touching the first copy's match.
-    const QString settingsPath = settingsFilePath(environment.programPath, environment.arguments);
     const QString door
         = instanceSocketPath(qEnvironmentVariable("XDG_RUNTIME_DIR"), stateFolder, settingsPath);
     InstanceLock lock(instanceLockPath(stateFolder, settingsPath));
